@@ -1,0 +1,89 @@
+#include "runtime/core/String.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+struct RTstringStruct {
+    int32_t refs;
+    int32_t length;
+    rt::Encoding encoding;
+    char* bytes() noexcept { return reinterpret_cast<char*>(this + 1); }
+    const char* bytes() const noexcept { return reinterpret_cast<const char*>(this + 1); }
+};
+
+namespace rt {
+
+RTstringStruct* StringBuild(const char* contents, int32_t byteCount) {
+    if (byteCount < 0)
+        byteCount = 0;
+    void* memory = std::malloc(sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1);
+    if (!memory)
+        throw std::bad_alloc();
+    auto* s = new (memory) RTstringStruct{1, byteCount, Encoding::UTF8};
+    if (contents)
+        std::memcpy(s->bytes(), contents, static_cast<size_t>(byteCount));
+    else
+        std::memset(s->bytes(), 0, static_cast<size_t>(byteCount));
+    s->bytes()[byteCount] = '\0';
+    return s;
+}
+
+void StringLock(RTstringStruct* s) noexcept {
+    if (s)
+        ++s->refs;
+}
+
+void StringUnlock(RTstringStruct* s) noexcept {
+    if (s && --s->refs == 0) {
+        s->~RTstringStruct();
+        std::free(s);
+    }
+}
+
+const char* StringBytes(const RTstringStruct* s) noexcept { return s ? s->bytes() : ""; }
+int32_t StringLength(const RTstringStruct* s) noexcept { return s ? s->length : 0; }
+Encoding StringEncoding(const RTstringStruct* s) noexcept { return s ? s->encoding : Encoding::Unknown; }
+int32_t StringReferenceCount(const RTstringStruct* s) noexcept { return s ? s->refs : 0; }
+
+void StringSetEncoding(RTstringStruct* s, Encoding encoding) noexcept {
+    if (s)
+        s->encoding = encoding;
+}
+
+String::String(std::string_view text, Encoding encoding)
+    : data_(StringBuild(text.data(), static_cast<int32_t>(text.size()))) {
+    data_->encoding = encoding;
+}
+
+String::String(const String& other) noexcept : data_(other.data_) { StringLock(data_); }
+String::String(String&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
+
+String& String::operator=(String other) noexcept {
+    std::swap(data_, other.data_);
+    return *this;
+}
+
+String::~String() { StringUnlock(data_); }
+
+String String::adopt(RTstringStruct* s) noexcept {
+    String result;
+    result.data_ = s;
+    return result;
+}
+
+String String::borrow(RTstringStruct* s) noexcept {
+    StringLock(s);
+    return adopt(s);
+}
+
+std::string_view String::view() const noexcept {
+    return data_ ? std::string_view(data_->bytes(), static_cast<size_t>(data_->length)) : std::string_view();
+}
+
+String String::withEncoding(Encoding encoding) const { return String(view(), encoding); }
+
+RTstringStruct* String::detach() noexcept { return std::exchange(data_, nullptr); }
+
+}  // namespace rt
