@@ -1,0 +1,18 @@
+-- Schema of the score database db4.sqlite. The build creates the file from this script only when
+-- it does not exist yet, so players' scores are never replaced.
+--
+-- Date holds local time as text, 'YYYY-MM-DD HH:MM:SS', the same text the score board compares
+-- with when it finds the row it has just stored. The TEXT type keeps SQLite from converting it.
+
+CREATE TABLE IF NOT EXISTS Scores (
+    Idx INTEGER,
+    Name TEXT,
+    Score INTEGER,
+    Date TEXT
+);
+
+-- The board takes the next Idx from the last row by Idx.
+CREATE INDEX IF NOT EXISTS Scores_Idx ON Scores (Idx);
+
+-- The board lists one player's rows, best score first.
+CREATE INDEX IF NOT EXISTS Scores_Name_Score ON Scores (Name, Score DESC);
