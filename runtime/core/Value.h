@@ -135,9 +135,8 @@ Value toValue(T&& v) {
 using Invoker = std::function<Value(Object& self, std::span<const Value> args)>;
 
 namespace detail {
-template <class C, class R, class... Args, size_t... I>
-Value invokeMember(R (C::*method)(Args...), Object& self, std::span<const Value> args,
-                   std::index_sequence<I...>) {
+template <class C, class M, class R, class... Args, size_t... I>
+Value invokeMember(M method, Object& self, std::span<const Value> args, std::index_sequence<I...>) {
     if (args.size() < sizeof...(Args))
         throw RuntimeException("too few arguments for method");
     C* target = dynamic_cast<C*>(&self);
@@ -156,7 +155,17 @@ Value invokeMember(R (C::*method)(Args...), Object& self, std::span<const Value>
 template <class C, class R, class... Args>
 Invoker invoker(R (C::*method)(Args...)) {
     return [method](Object& self, std::span<const Value> args) {
-        return detail::invokeMember(method, self, args, std::index_sequence_for<Args...>{});
+        return detail::invokeMember<C, decltype(method), R, Args...>(
+            method, self, args, std::index_sequence_for<Args...>{});
+    };
+}
+
+// The same for a const member function: invoker(&Window::ControlByName_).
+template <class C, class R, class... Args>
+Invoker invoker(R (C::*method)(Args...) const) {
+    return [method](Object& self, std::span<const Value> args) {
+        return detail::invokeMember<C, decltype(method), R, Args...>(
+            method, self, args, std::index_sequence_for<Args...>{});
     };
 }
 

@@ -93,8 +93,9 @@ TEST(Text, Functions) {
         const char *a, *b;
         int result;
     };
-    for (Case c : {Case{"e", "E", 0}, Case{"cats", "CATS", 0}, Case{"a", "b", -1}, Case{"b", "a", 1},
-                   Case{"", "", 0}, Case{"a", "", 1}, Case{"é", "É", 1}, Case{"ab", "abc", -1}})
+    for (Case c :
+         {Case{"e", "E", 0}, Case{"cats", "CATS", 0}, Case{"a", "b", -1}, Case{"b", "a", 1},
+          Case{"", "", 0}, Case{"a", "", 1}, Case{"é", "É", 1}, Case{"ab", "abc", -1}})
         EXPECT_EQ(RuntimeStringCompare(c.a, c.b), c.result) << c.a << " vs " << c.b;
 
     EXPECT_EQ(Left("cats", 1), "c");
@@ -130,8 +131,7 @@ TEST(Classes, RegistrationIsIdempotentAndKeepsMethodOrder) {
 
     EXPECT_EQ(&RuntimeNewClass("CoreTest.Child", &base, nullptr), &child);
     std::vector<std::string> names;
-    for (const MethodEntry& m : child.methods())
-        names.push_back(m.name);
+    for (const MethodEntry& m : child.methods()) names.push_back(m.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Base.A", "Base.B", "Child.C", "Child.D"}));
     EXPECT_EQ(child.ownMethods().size(), 2u);
     EXPECT_EQ(RuntimeFindClass("CoreTest.Child"), &child);
@@ -154,23 +154,27 @@ TEST(Classes, CastsFollowTheHierarchy) {
 
 TEST(Delegates, CallTheMethodOnTheTargetAndHoldItWeakly) {
     ClassTable& table = RuntimeNewClass("CoreTest.Delegates", nullptr, probeFactory());
-    RuntimeNewVtable(table, {{"Delegates.Poke", "( Probe, String )", invoker(&Probe::Poke)},
-                             {"Delegates.Answer", "( Int32 ) as Boolean", invoker(&Probe::Answer)}});
+    RuntimeNewVtable(table,
+                     {{"Delegates.Poke", "( Probe, String )", invoker(&Probe::Poke)},
+                      {"Delegates.Answer", "( Int32 ) as Boolean", invoker(&Probe::Answer)}});
     Ref<Probe> target = ref_cast<Probe>(RuntimeNewObject(table));
     Ref<Probe> sender = make<Probe>();
 
-    Ref<Delegate> poke = RuntimeCreateDelegate(table.method("Delegates.Poke"), *target, "( Probe, String )");
+    Ref<Delegate> poke =
+        RuntimeCreateDelegate(table.method("Delegates.Poke"), *target, "( Probe, String )");
     poke->invoke({Ref<Object>(sender), String("hi")});
     EXPECT_EQ(target->calls, 1);
     EXPECT_EQ(target->last, "hi");
 
-    Ref<Delegate> answer = RuntimeCreateDelegate(table.method("Delegates.Answer"), *target, "( Int32 ) as Boolean");
+    Ref<Delegate> answer =
+        RuntimeCreateDelegate(table.method("Delegates.Answer"), *target, "( Int32 ) as Boolean");
     EXPECT_EQ(std::get<bool>(answer->invoke({int32_t{3}})), true);
     EXPECT_EQ(std::get<bool>(answer->invoke({int32_t{1}})), false);
     EXPECT_EQ(target->referenceCount(), 1);  // the delegates do not keep it
 
     target.reset();
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(poke->invoke({Ref<Object>(sender), String("x")})));
+    EXPECT_TRUE(
+        std::holds_alternative<std::monostate>(poke->invoke({Ref<Object>(sender), String("x")})));
 }
 
 struct Source : EventSource {};
@@ -181,11 +185,14 @@ TEST(Events, RaiseCallsTheBoundHandlerWithTheSourceFirst) {
     Ref<Probe> window = ref_cast<Probe>(RuntimeNewObject(table));
     Ref<Source> source = make<Source>();
     int seen = 0;
-    RuntimeAddEventHandler(*source, 9, RuntimeCreateDelegate([&](std::span<const Value> args) {
-                                           EXPECT_EQ(std::get<Ref<Object>>(args[0]).get(), source.get());
-                                           ++seen;
-                                           return Value(true);
-                                       }, "( Source, String ) as Boolean"));
+    RuntimeAddEventHandler(*source, 9,
+                           RuntimeCreateDelegate(
+                               [&](std::span<const Value> args) {
+                                   EXPECT_EQ(std::get<Ref<Object>>(args[0]).get(), source.get());
+                                   ++seen;
+                                   return Value(true);
+                               },
+                               "( Source, String ) as Boolean"));
     EXPECT_EQ(std::get<bool>(source->raiseEvent(9, {String("k")})), true);
     EXPECT_EQ(seen, 1);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(source->raiseEvent(10)));
@@ -193,11 +200,12 @@ TEST(Events, RaiseCallsTheBoundHandlerWithTheSourceFirst) {
 
 TEST(Events, AnEscapingExceptionIsReportedOnceAndTheCallerGoesOn) {
     std::vector<std::string> reports;
-    SetUnhandledReporter([&](const std::exception_ptr& e) { reports.push_back(DescribeException(e)); });
+    SetUnhandledReporter(
+        [&](const std::exception_ptr& e) { reports.push_back(DescribeException(e)); });
     Ref<Source> source = make<Source>();
-    source->addEventHandler(0, RuntimeCreateDelegate([](std::span<const Value>) -> Value {
-                                RaiseNilObjectException();
-                            }, "( Source )"));
+    source->addEventHandler(
+        0, RuntimeCreateDelegate([](std::span<const Value>) -> Value { RaiseNilObjectException(); },
+                                 "( Source )"));
     source->raiseEvent(0);
     SetUnhandledReporter(nullptr);
     ASSERT_EQ(reports.size(), 1u);

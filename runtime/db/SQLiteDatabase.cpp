@@ -1,0 +1,466 @@
+#include "runtime/db/SQLiteDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "runtime/core/Date.h"
+#include "runtime/core/Exceptions.h"
+
+namespace rt {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 200;  // a locked database is an error, not a hang
+
+int32_t& pendingRefusals() {
+    static int32_t count = 0;
+    return count;
+}
+
+std::function<void(const SQLiteDatabase&, DatabaseEvent)>& observer() {
+    static std::function<void(const SQLiteDatabase&, DatabaseEvent)> o;
+    return o;
+}
+
+std::string quoteIdentifier(std::string_view name) {
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+// The statement's first keyword, lower case, past blanks and comments.
+std::string firstKeyword(const char* sql) {
+    std::string_view text = sql ? sql : "";
+    size_t i = 0;
+    for (;;) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+        if (text.substr(i, 2) == "--") {
+            i = text.find('\n', i);
+            if (i == std::string_view::npos)
+                return "";
+        } else if (text.substr(i, 2) == "/*") {
+            i = text.find("*/", i + 2);
+            if (i == std::string_view::npos)
+                return "";
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    std::string word;
+    for (; i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); ++i)
+        word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    return word;
+}
+
+// Data changes run in the lazy transaction; schema changes, pragmas and the like keep SQLite's
+// own autocommit, because several of them may not run inside a transaction at all.
+bool changesData(sqlite3_stmt* statement) {
+    if (sqlite3_stmt_readonly(statement))
+        return false;
+    std::string word = firstKeyword(sqlite3_sql(statement));
+    return word == "insert" || word == "update" || word == "delete" || word == "replace" ||
+           word == "with";
+}
+
+RecordSet::Cell readCell(sqlite3_stmt* statement, int column) {
+    RecordSet::Cell cell;
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            sqlite3_int64 v = sqlite3_column_int64(statement, column);
+            if (v >= INT32_MIN && v <= INT32_MAX)
+                cell.value = static_cast<int32_t>(v);
+            else
+                cell.value = static_cast<double>(v);
+            break;
+        }
+        case SQLITE_FLOAT:
+            cell.value = sqlite3_column_double(statement, column);
+            break;
+        case SQLITE_NULL:
+            return cell;  // nil value, empty text
+        default: {        // text and blobs: the exact bytes
+            const void* bytes = sqlite3_column_blob(statement, column);
+            int size = sqlite3_column_bytes(statement, column);
+            cell.value =
+                String(std::string_view(static_cast<const char*>(bytes), bytes ? size : 0));
+            cell.text = std::get<String>(cell.value);
+            return cell;
+        }
+    }
+    // SQLite's own text of a number: what a query would give for CAST(x AS TEXT).
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    int size = sqlite3_column_bytes(statement, column);
+    if (!text)
+        throw std::bad_alloc();
+    cell.text = String(std::string_view(reinterpret_cast<const char*>(text), size));
+    return cell;
+}
+
+}  // namespace
+
+SQLiteDatabase::~SQLiteDatabase() {
+    closeConnection();
+}
+
+void SQLiteDatabase::clearError() noexcept {
+    errorCode_ = 0;
+    errorMessage_ = String();
+}
+
+void SQLiteDatabase::setError(int32_t code, String message) {
+    errorCode_ = code == 0 ? SQLITE_ERROR : code;
+    errorMessage_ = std::move(message);
+}
+
+void SQLiteDatabase::setErrorFromConnection(int32_t code) {
+    setError(code, db_ ? String(sqlite3_errmsg(db_)) : String(sqlite3_errstr(code)));
+}
+
+bool SQLiteDatabase::requireConnection() {
+    if (db_)
+        return true;
+    setError(SQLITE_MISUSE, "the database is not connected");
+    return false;
+}
+
+void SQLiteDatabase::notify(DatabaseEvent event) const {
+    if (observer())
+        observer()(*this, event);
+}
+
+int SQLiteDatabase::authorize(void* self, int action, const char*, const char*, const char*,
+                              const char*) {
+    auto* database = static_cast<SQLiteDatabase*>(self);
+    return database->refuseInsert_ && action == SQLITE_INSERT ? SQLITE_DENY : SQLITE_OK;
+}
+
+bool SQLiteDatabase::Connect() {
+    clearError();
+    if (db_) {
+        notify(DatabaseEvent::Connect);
+        return true;
+    }
+    auto fail = [this](sqlite3* handle, int code, String message) {
+        setError(code, std::move(message));
+        if (handle)
+            sqlite3_close(handle);  // nothing was prepared on it, so it closes at once
+        notify(DatabaseEvent::Connect);
+        return false;
+    };
+    if (!file_)
+        return fail(nullptr, SQLITE_MISUSE, "the database has no file");
+
+    // Read and write, never create: a missing file must stay missing.
+    sqlite3* handle = nullptr;
+    std::string path = file_->NativePath().str();
+    int rc = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    if (rc != SQLITE_OK)
+        return fail(handle, rc,
+                    handle ? String(sqlite3_errmsg(handle)) : String(sqlite3_errstr(rc)));
+    rc = sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    if (rc != SQLITE_OK)
+        return fail(handle, rc, String(sqlite3_errmsg(handle)));
+    rc = sqlite3_set_authorizer(handle, &SQLiteDatabase::authorize, this);
+    if (rc != SQLITE_OK)
+        return fail(handle, rc, String(sqlite3_errmsg(handle)));
+
+    // Opening reads nothing; reading the schema is what finds a file that is not a database.
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(handle, "SELECT count(*) FROM sqlite_schema", -1, &probe, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(probe);
+        rc = rc == SQLITE_ROW ? SQLITE_OK : rc;
+    }
+    String probeMessage = rc == SQLITE_OK ? String() : String(sqlite3_errmsg(handle));
+    int finalized = sqlite3_finalize(probe);
+    if (rc == SQLITE_OK && finalized != SQLITE_OK) {
+        rc = finalized;
+        probeMessage = String(sqlite3_errmsg(handle));
+    }
+    if (rc != SQLITE_OK)
+        return fail(handle, rc, probeMessage);
+
+    db_ = handle;
+    notify(DatabaseEvent::Connect);
+    return true;
+}
+
+sqlite3_stmt* SQLiteDatabase::compile(const String& sql) {
+    if (sql.view().find('\0') != std::string_view::npos) {
+        setError(SQLITE_MISUSE, "the statement text holds a NUL byte");
+        return nullptr;
+    }
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(db_, sql.c_str(), sql.size() + 1, &statement, &tail);
+    if (rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (!statement) {
+        setError(SQLITE_MISUSE, "the text holds no statement");
+        return nullptr;
+    }
+    // One statement per call: text after it that compiles to anything, or does not compile, is
+    // refused rather than silently dropped.
+    sqlite3_stmt* next = nullptr;
+    rc = sqlite3_prepare_v2(db_, tail, -1, &next, nullptr);
+    if (rc != SQLITE_OK || next) {
+        sqlite3_finalize(next);
+        sqlite3_finalize(statement);
+        setError(rc != SQLITE_OK ? rc : SQLITE_MISUSE, "only one statement may be run at a time");
+        return nullptr;
+    }
+    return statement;
+}
+
+bool SQLiteDatabase::execSimple(const char* sql) {
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        return false;
+    }
+    return true;
+}
+
+bool SQLiteDatabase::run(sqlite3_stmt* statement, Ref<RecordSet>* rows) {
+    bool beganHere = false;
+    if (changesData(statement) && sqlite3_get_autocommit(db_)) {
+        if (!execSimple("BEGIN"))
+            return false;
+        beganHere = true;
+    }
+
+    std::vector<String> names;
+    std::vector<std::vector<RecordSet::Cell>> data;
+    int columns = sqlite3_column_count(statement);
+    if (rows) {
+        for (int c = 0; c < columns; ++c) {
+            const char* name = sqlite3_column_name(statement, c);
+            if (!name)
+                throw std::bad_alloc();
+            names.emplace_back(name);
+        }
+    }
+
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (!rows)
+            continue;
+        std::vector<RecordSet::Cell> row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(readCell(statement, c));
+        data.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        setErrorFromConnection(rc);
+        sqlite3_reset(statement);  // repeats the step's error, which is already recorded
+        // The failed statement has been undone by SQLite; drop the transaction it opened, unless
+        // SQLite already rolled it back on its own (as it does after some errors).
+        if (beganHere && !sqlite3_get_autocommit(db_)) {
+            int32_t code = errorCode_;
+            String message = errorMessage_;
+            execSimple("ROLLBACK");
+            setError(code, message);  // the statement's error is the one to report
+        }
+        return false;
+    }
+    rc = sqlite3_reset(statement);
+    if (rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        return false;
+    }
+    if (rows)
+        *rows = make<RecordSet>(std::move(names), std::move(data));
+    return true;
+}
+
+bool SQLiteDatabase::bindParameter(sqlite3_stmt* statement, int position, const Value& value) {
+    int rc = SQLITE_OK;
+    if (auto* i = std::get_if<int32_t>(&value)) {
+        rc = sqlite3_bind_int(statement, position, *i);
+    } else if (auto* b = std::get_if<bool>(&value)) {
+        rc = sqlite3_bind_int(statement, position, *b ? 1 : 0);
+    } else if (auto* d = std::get_if<double>(&value)) {
+        rc = sqlite3_bind_double(statement, position, *d);
+    } else if (auto* s = std::get_if<String>(&value)) {
+        rc = sqlite3_bind_text64(statement, position, s->c_str(),
+                                 static_cast<sqlite3_uint64>(s->size()), SQLITE_TRANSIENT,
+                                 SQLITE_UTF8);
+    } else if (std::holds_alternative<std::monostate>(value)) {
+        rc = sqlite3_bind_null(statement, position);
+    } else if (auto* o = std::get_if<Ref<Object>>(&value)) {
+        if (!*o) {
+            rc = sqlite3_bind_null(statement, position);
+        } else if (Ref<Date> date = ref_cast<Date>(*o)) {
+            String text = date->SQLDateTime();
+            rc = sqlite3_bind_text64(statement, position, text.c_str(),
+                                     static_cast<sqlite3_uint64>(text.size()), SQLITE_TRANSIENT,
+                                     SQLITE_UTF8);
+        } else {
+            setError(SQLITE_MISMATCH, "this kind of object cannot be bound");
+            return false;
+        }
+    } else {
+        setError(SQLITE_MISMATCH, "a colour cannot be bound");
+        return false;
+    }
+    if (rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        return false;
+    }
+    return true;
+}
+
+Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
+    clearError();
+    if (!requireConnection())
+        return nullptr;
+    sqlite3_stmt* statement = compile(sql);
+    if (!statement)
+        return nullptr;
+    Ref<RecordSet> rows;
+    bool ok = run(statement, &rows);
+    int rc = sqlite3_finalize(statement);
+    if (ok && rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        return nullptr;
+    }
+    return ok ? rows : nullptr;
+}
+
+void SQLiteDatabase::SQLExecute(const String& sql) {
+    clearError();
+    if (!requireConnection())
+        return;
+    sqlite3_stmt* statement = compile(sql);
+    if (!statement)
+        return;
+    bool ok = run(statement, nullptr);
+    int rc = sqlite3_finalize(statement);
+    if (ok && rc != SQLITE_OK)
+        setErrorFromConnection(rc);
+}
+
+Ref<SQLitePreparedStatement> SQLiteDatabase::Prepare(const String& sql) {
+    clearError();
+    if (!requireConnection())
+        return nullptr;
+    sqlite3_stmt* statement = compile(sql);
+    if (!statement)
+        return nullptr;
+    auto prepared = make<SQLitePreparedStatement>(*this, statement);
+    statements_.push_back(prepared.get());
+    return prepared;
+}
+
+void SQLiteDatabase::forget(SQLitePreparedStatement* statement) noexcept {
+    std::erase(statements_, statement);
+}
+
+void SQLiteDatabase::InsertRecord(const String& table, const Ref<DatabaseRecord>& record) {
+    clearError();
+    if (!record)
+        RaiseNilObjectException();
+    auto finish = [this](bool ok) {
+        notify(ok ? DatabaseEvent::Insert : DatabaseEvent::InsertFailed);
+    };
+    if (!requireConnection())
+        return finish(false);
+
+    const auto& columns = record->columns();
+    std::string sql = "INSERT INTO " + quoteIdentifier(table.view());
+    if (columns.empty()) {
+        sql += " DEFAULT VALUES";
+    } else {
+        std::string names, marks;
+        for (const auto& column : columns) {
+            names += (names.empty() ? "" : ", ") + quoteIdentifier(column.name.view());
+            marks += marks.empty() ? "?" : ", ?";
+        }
+        sql += " (" + names + ") VALUES (" + marks + ")";
+    }
+
+    // A refusal from the test hook is made by the database itself: the authorizer denies the
+    // insert while the statement compiles, so the ordinary error path runs.
+    if (pendingRefusals() > 0) {
+        --pendingRefusals();
+        refuseInsert_ = true;
+    }
+    sqlite3_stmt* statement = compile(String(sql));
+    refuseInsert_ = false;
+    if (!statement)
+        return finish(false);
+
+    bool ok = true;
+    for (size_t i = 0; ok && i < columns.size(); ++i)
+        ok = bindParameter(statement, static_cast<int>(i + 1), columns[i].value);
+    ok = ok && run(statement, nullptr);
+    int rc = sqlite3_finalize(statement);
+    if (ok && rc != SQLITE_OK) {
+        setErrorFromConnection(rc);
+        ok = false;
+    }
+    finish(ok);
+}
+
+void SQLiteDatabase::Commit() {
+    clearError();
+    if (requireConnection() && !sqlite3_get_autocommit(db_))
+        execSimple("COMMIT");  // on failure (busy) the transaction stays open for a retry
+    notify(DatabaseEvent::Commit);
+}
+
+void SQLiteDatabase::Rollback() {
+    clearError();
+    if (requireConnection() && !sqlite3_get_autocommit(db_))
+        execSimple("ROLLBACK");
+    notify(DatabaseEvent::Rollback);
+}
+
+void SQLiteDatabase::closeConnection() noexcept {
+    if (!db_)
+        return;
+    for (SQLitePreparedStatement* statement : statements_) statement->finalize_();
+    statements_.clear();
+    // What was not committed is undone, as closing an open transaction means.
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Every statement is finalized, so the close cannot be busy; close_v2 would still free the
+    // connection once nothing uses it.
+    if (sqlite3_close(db_) != SQLITE_OK)
+        sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SQLiteDatabase::Close() {
+    clearError();
+    closeConnection();
+    notify(DatabaseEvent::Close);
+}
+
+void SQLiteDatabase::RefuseInserts_(int32_t count) {
+    pendingRefusals() = count > 0 ? count : 0;
+}
+
+int32_t SQLiteDatabase::PendingInsertRefusals_() {
+    return pendingRefusals();
+}
+
+void SQLiteDatabase::SetObserver_(std::function<void(const SQLiteDatabase&, DatabaseEvent)> o) {
+    observer() = std::move(o);
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+#include "runtime/ui/Application.h"
+
+#include "runtime/media/FolderItem.h"
+#include "runtime/present/Presenter.h"
+#include "runtime/ui/MenuItem.h"
+#include "runtime/ui/Runtime.h"
+
+namespace rt {
+
+ClassTable& Application::Class() {
+    static ClassTable& table = []() -> ClassTable& {
+        ClassTable& t = RuntimeNewClass("Application", nullptr,
+                                        [] { return Ref<Object>(make<Application>()); });
+        if (t.ownMethods().empty())
+            RuntimeNewVtable(
+                t,
+                {
+                    {"Application.Constructor", "(  )", invoker(&Application::Constructor)},
+                    {"Application.MenuBar.Get", "(  ) as MenuItem", invoker(&Application::MenuBar)},
+                    {"Application.MenuBar.Set", "( MenuItem )", invoker(&Application::setMenuBar)},
+                });
+        return t;
+    }();
+    return table;
+}
+
+Application::Application() {
+    setClassTable(&Class());
+}
+
+Application::~Application() = default;
+
+Ref<MenuItem> Application::MenuBar() const {
+    return menuBar_;
+}
+
+void Application::setMenuBar(const Ref<MenuItem>& v) {
+    menuBar_ = v;
+    if (RuntimeAppObject_().get() == this)
+        present::Current().menuBarSet(nullptr, menuBar_.get());
+}
+
+Ref<FolderItem> Application::ExecutableFile() const {
+    return ExecutableFile_();
+}
+
+}  // namespace rt

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/core/Value.h"
+#include "runtime/ui/RectControl.h"
+#include "runtime/ui/TextStyle.h"
+
+namespace rt {
+
+// A button with a caption, an optional background colour and style codes.
+class BevelButton : public RectControl, public TextStyle {
+  public:
+    static constexpr int32_t kMouseUp = 15;
+    static constexpr int32_t kMouseDown = 16;
+    static constexpr int32_t kAction = 17;
+    static constexpr int32_t kGotFocus = 18;
+    static constexpr int32_t kLostFocus = 19;
+
+    static ClassTable& Class();  // "BevelButton"
+
+    BevelButton();
+
+    String Caption() const { return caption_; }
+    void setCaption(const String& v);
+    int32_t CaptionAlign() const { return captionAlign_; }
+    void setCaptionAlign(int32_t v);
+    int32_t CaptionPlacement() const { return captionPlacement_; }
+    void setCaptionPlacement(int32_t v);
+    int32_t CaptionDelta() const { return captionDelta_; }
+    void setCaptionDelta(int32_t v);
+    int32_t IconAlign() const { return iconAlign_; }
+    void setIconAlign(int32_t v);
+    int32_t IconDX() const { return iconDX_; }
+    void setIconDX(int32_t v);
+    int32_t IconDY() const { return iconDY_; }
+    void setIconDY(int32_t v);
+    int32_t Bevel() const { return bevel_; }
+    void setBevel(int32_t v);
+    int32_t HasMenu() const { return hasMenu_; }
+    void setHasMenu(int32_t v);
+    bool HasBackColor() const { return hasBackColor_; }
+    void setHasBackColor(bool v);
+    Color BackColor() const { return backColor_; }
+    void setBackColor(Color v);
+    Color TextColor() const { return textColor_; }
+    void setTextColor(Color v);
+    bool Value() const { return value_; }
+    void setValue(bool v);
+    int32_t MenuValue() const { return menuValue_; }
+    void setMenuValue(int32_t v);
+    int32_t ButtonType() const { return buttonType_; }
+    void setButtonType(int32_t v);
+    bool AcceptFocus() const { return acceptFocus_; }
+    void setAcceptFocus(bool v);
+
+    // Raises Action as a press would (no check whether a person could press it).
+    void Push();
+    // The person pressed the button: raises Action through the event loop. Refused (false) when
+    // the button is hidden, disabled or in a closed window.
+    bool userPress();
+
+    int32_t gotFocusEvent_() const override { return kGotFocus; }
+    int32_t lostFocusEvent_() const override { return kLostFocus; }
+
+  protected:
+    void textStyleChanged(std::string_view property) override { changed(property); }
+
+  private:
+    String caption_;
+    int32_t captionAlign_ = 3;
+    int32_t captionPlacement_ = 1;
+    int32_t captionDelta_ = 0;
+    int32_t iconAlign_ = 0;
+    int32_t iconDX_ = 0;
+    int32_t iconDY_ = 0;
+    int32_t bevel_ = 0;
+    int32_t hasMenu_ = 0;
+    bool hasBackColor_ = false;
+    Color backColor_{};
+    Color textColor_{};
+    bool value_ = false;
+    int32_t menuValue_ = 0;
+    int32_t buttonType_ = 0;
+    bool acceptFocus_ = true;
+};
+
+}  // namespace rt

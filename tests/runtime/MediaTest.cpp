@@ -1,0 +1,278 @@
+// File locations, the resource folder, sounds and pictures. Every fixture file is written by the
+// test itself, so nothing here depends on the shipped resources.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "runtime/media/FolderItem.h"
+#include "runtime/media/Picture.h"
+#include "runtime/media/Sound.h"
+
+namespace {
+
+using namespace rt;
+namespace fs = std::filesystem;
+
+using Bytes = std::string;
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "verbalune-media-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path write(const std::string& name, const Bytes& bytes) const {
+        fs::path file = path_ / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+  private:
+    fs::path path_;
+};
+
+void put32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void put16(Bytes& b, uint16_t v) {
+    b += static_cast<char>(v & 0xFF);
+    b += static_cast<char>(v >> 8);
+}
+
+// A short mono 16-bit PCM WAV of silence.
+Bytes wavBytes(uint32_t samples = 400) {
+    Bytes b = "RIFF";
+    put32(b, 36 + samples * 2);
+    b += "WAVEfmt ";
+    put32(b, 16);
+    put16(b, 1);  // PCM
+    put16(b, 1);  // mono
+    put32(b, 8000);
+    put32(b, 16000);
+    put16(b, 2);
+    put16(b, 16);
+    b += "data";
+    put32(b, samples * 2);
+    b += Bytes(samples * 2, '\0');
+    return b;
+}
+
+// Twenty MPEG-1 layer III frames (128 kbit/s, 44.1 kHz) whose side information is all zero:
+// a decoder reads them as silence.
+Bytes mp3Bytes() {
+    Bytes b;
+    for (int frame = 0; frame < 20; ++frame) {
+        b += "\xFF\xFB\x90";
+        b += '\0';
+        b += Bytes(413, '\0');
+    }
+    return b;
+}
+
+Bytes pngBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return Bytes(data.constData(), static_cast<size_t>(data.size()));
+}
+
+Bytes noise(size_t size) {
+    Bytes b;
+    uint32_t x = 12345;
+    for (size_t i = 0; i < size; ++i) {
+        x = x * 1103515245 + 12345;
+        b += static_cast<char>(x >> 24);
+    }
+    return b;
+}
+
+struct Heard {
+    std::string name;
+    SoundEvent event;
+    bool operator==(const Heard&) const = default;
+};
+
+class SoundTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { Sound::UseSilentOutput_(); }
+    void SetUp() override {
+        Sound::SetObserver([this](const Sound& s, SoundEvent e) {
+            heard.push_back({s.name().str(), e});
+        });
+    }
+    void TearDown() override { Sound::SetObserver(nullptr); }
+
+    TempDir dir;
+    std::vector<Heard> heard;
+};
+
+TEST_F(SoundTest, WavAndMp3OpenNamedAfterTheirFile) {
+    Ref<Sound> click = make<FolderItem>(dir.write("Click.mp3", mp3Bytes()))->OpenAsSound();
+    Ref<Sound> no = make<FolderItem>(dir.write("NoSound.wav", wavBytes()))->OpenAsSound();
+    ASSERT_TRUE(click);
+    ASSERT_TRUE(no);
+    EXPECT_EQ(click->name(), "Click");
+    EXPECT_EQ(no->name(), "NoSound");
+    EXPECT_TRUE(Sound::SilentOutput_());
+
+    click->Play();
+    click->Play();  // a restart, heard as a second start
+    no->Play();
+    click->Stop();
+    std::vector<Heard> expected{{"Click", SoundEvent::Played},
+                                {"Click", SoundEvent::Played},
+                                {"NoSound", SoundEvent::Played},
+                                {"Click", SoundEvent::Stopped}};
+    EXPECT_EQ(heard, expected);
+}
+
+TEST_F(SoundTest, BadSoundFilesOpenAsNil) {
+    Bytes wav = wavBytes();
+    fs::create_directory(dir.path() / "Folder.wav");
+    const std::vector<std::pair<std::string, Bytes>> cases = {
+        {"empty.wav", ""},
+        {"noise.mp3", noise(4000)},
+        {"text.wav", "RIFF but not really a sound file\n"},
+        {"header-only.wav", wav.substr(0, 30)},
+        {"id3-then-text.mp3", "ID3\x03" + Bytes(6, '\0') + "no frames follow the tag at all"},
+        {"picture.mp3", pngBytes(4, 4)},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_FALSE(make<FolderItem>(dir.write(name, bytes))->OpenAsSound()) << name;
+    EXPECT_FALSE(make<FolderItem>(dir.path() / "missing.mp3")->OpenAsSound());
+    EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.wav")->OpenAsSound());
+}
+
+// A process of its own, so that the audio output is chosen afresh: with a driver that does not
+// exist, sounds must still open (silently) and play without harm, and the exit must be clean.
+TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    fs::path wav = dir.write("Tada.wav", wavBytes());
+    fs::path mp3 = dir.write("Chimes.mp3", mp3Bytes());
+    fs::path bad = dir.write("Broken.wav", noise(300));
+    EXPECT_EXIT(
+        {
+            setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+            Ref<Sound> a = Sound::Open(wav);
+            Ref<Sound> b = Sound::Open(mp3);
+            bool ok = a && b && !Sound::Open(bad) && Sound::SilentOutput_();
+            if (ok) {
+                a->Play();
+                b->Play();
+                a->Stop();
+            }
+            // This process made its own copy of the fixture files (the test ran afresh in it).
+            fs::remove_all(dir.path());
+            std::exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+TEST(Picture, PngOpensWithItsSize) {
+    TempDir dir;
+    Ref<Picture> picture =
+        make<FolderItem>(dir.write("MFLogo922.png", pngBytes(7, 3)))->OpenAsPicture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 7);
+    EXPECT_EQ(picture->Height(), 3);
+    EXPECT_EQ(picture->image().pixelColor(6, 2), QColor(Qt::red));
+}
+
+TEST(Picture, BadPictureFilesOpenAsNil) {
+    TempDir dir;
+    Bytes png = pngBytes(16, 16);
+    fs::create_directory(dir.path() / "Folder.png");
+    const std::vector<std::pair<std::string, Bytes>> cases = {
+        {"empty.png", ""},
+        {"noise.png", noise(2000)},
+        {"text.png", "\x89PNG but then only text\n"},
+        {"cut.png", png.substr(0, png.size() / 2)},
+        {"sound.png", wavBytes()},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_FALSE(make<FolderItem>(dir.write(name, bytes))->OpenAsPicture()) << name;
+    EXPECT_FALSE(make<FolderItem>(dir.path() / "missing.png")->OpenAsPicture());
+    EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.png")->OpenAsPicture());
+}
+
+TEST(FolderItem, ChildParentAndExistence) {
+    TempDir dir;
+    dir.write("db4.sqlite", "x");
+    auto folder = make<FolderItem>(dir.path());
+    Ref<FolderItem> file = folder->Child("db4.sqlite");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->Exists());
+    EXPECT_FALSE(file->Directory());
+    EXPECT_EQ(file->Name(), "db4.sqlite");
+    EXPECT_EQ(file->NativePath().str(), (dir.path() / "db4.sqlite").string());
+    EXPECT_EQ(file->Parent()->NativePath().str(), dir.path().string());
+
+    Ref<FolderItem> absent = folder->Child("Tada.mp3");
+    ASSERT_TRUE(absent);  // a location, whether or not anything is there
+    EXPECT_FALSE(absent->Exists());
+
+    // A child never leaves its folder.
+    for (const char* name : {"", ".", "..", "a/b", "../db4.sqlite", "/etc"})
+        EXPECT_FALSE(folder->Child(name)) << name;
+    EXPECT_FALSE(make<FolderItem>("/")->Parent());
+    EXPECT_EQ(make<FolderItem>(dir.path() / "a" / ".." / "b/")->NativePath().str(),
+              (dir.path() / "b").string());
+}
+
+class ExecutableFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(dir.path() / "bin");
+        SetExecutableFolder_(dir.path() / "bin");
+    }
+    void TearDown() override { SetExecutableFolder_({}); }
+    TempDir dir;
+};
+
+TEST_F(ExecutableFolderTest, RelativeNamesResolveInTheExecutablesFolder) {
+    Ref<FolderItem> db = GetFolderItem("db4.sqlite");
+    ASSERT_TRUE(db);
+    EXPECT_EQ(db->NativePath().str(), (dir.path() / "bin" / "db4.sqlite").string());
+    EXPECT_EQ(GetFolderItem("db4.sqlite")->NativePath(), db->NativePath());  // same every time
+    EXPECT_EQ(GetFolderItem("/tmp/x.sqlite")->NativePath().str(), "/tmp/x.sqlite");
+    EXPECT_EQ(ExecutableFile_()->Parent()->NativePath().str(), (dir.path() / "bin").string());
+    EXPECT_FALSE(GetFolderItem(""));
+    EXPECT_FALSE(GetFolderItem("db4.sqlite", 7));
+    EXPECT_FALSE(GetFolderItem(String(std::string_view("a\0b", 3))));
+}
+
+TEST_F(ExecutableFolderTest, ResourceFolderBesideTheExecutablesFolder) {
+    EXPECT_FALSE(GetApplicationBundleResources_());
+    dir.write("Resources", "a file, not a folder");
+    EXPECT_FALSE(GetApplicationBundleResources_());
+    fs::remove(dir.path() / "Resources");
+    fs::create_directory(dir.path() / "Resources");
+    dir.write("Resources/Click.wav", wavBytes());
+
+    Ref<FolderItem> resources = GetApplicationBundleResources_();
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources->NativePath().str(), (dir.path() / "Resources").string());
+    Sound::UseSilentOutput_();
+    EXPECT_TRUE(resources->Child("Click.wav")->OpenAsSound());
+}
+
+}  // namespace
