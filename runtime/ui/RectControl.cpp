@@ -113,12 +113,12 @@ Ref<RectControl> RectControl::parentControl() const {
 }
 
 void RectControl::SetFocus() {
-    if (!acceptsFocus_())
-        return;
     Window* w = windowPtr_();
     if (!w || windowClosed_())
         return;
-    w->moveFocus_(this);
+    // A control that cannot hold the focus (a label) still takes it away from the others, so
+    // that keys no longer reach the control that had it.
+    w->moveFocus_(acceptsFocus_() ? this : nullptr);
 }
 
 bool RectControl::Focused() const {

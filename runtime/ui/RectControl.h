@@ -63,7 +63,7 @@ class RectControl : public Control {
 
     // Gives the control the keyboard focus of its window. When the focus moves to it from
     // elsewhere its GotFocus event is raised at once, before SetFocus returns. A control that
-    // cannot take the focus (a label) ignores the call.
+    // cannot take the focus (a label) leaves the window with no focused control.
     void SetFocus();
     // True when the control holds its window's focus.
     bool Focused() const;

@@ -139,10 +139,12 @@ TEST_F(ControlEventTest, SetFocusRaisesGotFocusAtOnceWhenTheFocusMoves) {
     EXPECT_TRUE(harness.click(*field2));
     field2->setVisible(false);  // a hidden control keeps the focus
     EXPECT_TRUE(field2->Focused());
-    label->SetFocus();  // a label takes no focus
-    EXPECT_TRUE(field2->Focused());
-    EXPECT_THAT(log(), ElementsAre("GotFocus Field1", "GotFocus Field2"));
     EXPECT_TRUE(harness.typeIntoFocus("z") == false);  // the focused field is hidden
+    label->SetFocus();  // a label holds no focus, but takes it from the field
+    EXPECT_FALSE(field2->Focused());
+    EXPECT_FALSE(label->Focused());
+    EXPECT_EQ(window->Focus().get(), nullptr);
+    EXPECT_THAT(log(), ElementsAre("GotFocus Field1", "GotFocus Field2"));
 }
 
 TEST_F(ControlEventTest, FocusBelongsToEachWindow) {

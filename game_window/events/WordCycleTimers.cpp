@@ -1,0 +1,79 @@
+// The timers of one word's play: the reveal of the first row, the ten-second countdown, the
+// second click after a failed row, the blinking title, the pause after a solution and the
+// clearing animation that ends in the next word.
+
+#include "app/Module1.h"
+#include "app/Resources.h"
+#include "game/GameColors.h"
+#include "game/GameOverSequence.h"
+#include "game/LetterGrid.h"
+#include "game_window/layout/Window1.h"
+#include "runtime/core/Text.h"
+
+void Window1::Timer1_Action(rt::Timer&) {
+    Click()->Play();
+    Module1::TTime = 10;
+    Label7()->setText("10");
+    Timer8()->setMode(rt::Timer::kModeMultiple);
+    for (int32_t column = 1; column <= LetterGrid::kColumns; ++column)
+        LetterGrid::Box(*this, column)->setVisible(true);
+    TextField1()->SetFocus();
+}
+
+void Window1::Timer8_Action(rt::Timer&) {
+    // The countdown runs on across the rows of a word; each expiry costs a guess. An expiry that
+    // takes the last guess leaves 0 and play goes on; the next one ends the game.
+    Module1::TTime -= 1;
+    if (Module1::TTime == 0) {
+        Module1::GuessesRemaining -= 1;
+        if (Module1::GuessesRemaining < 0) {
+            Module1::GuessesRemaining = 0;
+            GameOverSequence::Trigger(*this);
+        }
+        Module1::TTime = 10;
+    }
+    Label3()->setText(rt::Str(Module1::GuessesRemaining));
+    Label7()->setText(rt::Str(Module1::TTime));
+}
+
+void Window1::Timer5_Action(rt::Timer&) {
+    Click()->Play();
+}
+
+void Window1::Timer7_Action(rt::Timer&) {
+    rt::Ref<rt::Label> title = Label1();
+    title->setVisible(!title->Visible());
+}
+
+void Window1::Timer4_Action(rt::Timer&) {
+    Timer2()->setMode(rt::Timer::kModeMultiple);
+}
+
+namespace {
+
+void ClearBox(Window1& window, int32_t n) {
+    Click()->Play();
+    rt::Ref<rt::TextField> box = LetterGrid::Box(window, n);
+    box->setBackColor(GameColors::BoxWhite);
+    box->setVisible(false);
+}
+
+}  // namespace
+
+void Window1::Timer2_Action(rt::Timer& sender) {
+    // One box per tick, row by row, with one silent count between rows; the first row that the
+    // play of the word did not reach (its fourth box hidden) ends the clearing.
+    Module1::Num += 1;
+    const int32_t n = Module1::Num;
+    if (n >= 1 && n <= LetterGrid::kColumns)
+        ClearBox(*this, n);
+    for (int32_t row = 2; row <= LetterGrid::kRows; ++row) {
+        if (!LetterGrid::Box(*this, LetterGrid::BoxNumber(row, LetterGrid::kColumns))->Visible()) {
+            sender.setMode(rt::Timer::kModeOff);
+            NextWord();
+            return;
+        }
+        if (n >= 5 * row - 4 && n <= 5 * row - 1)
+            ClearBox(*this, n - row + 1);
+    }
+}

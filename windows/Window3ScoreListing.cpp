@@ -1,0 +1,190 @@
+// The score board's opening and closing and the store of the game's score: what the board does
+// with db4.sqlite. The window class itself, its controls and its buttons are in Window3.cpp.
+#include "windows/Window3.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "app/Module1.h"
+#include "app/Resources.h"
+#include "runtime/core/Text.h"
+#include "runtime/db/VariantToInt32.h"
+#include "runtime/media/Sound.h"
+#include "runtime/ui/Runtime.h"
+
+namespace {
+
+constexpr rt::Color kWindowGreen = rt::RGB(0, 100, 0);
+
+// The last row by Idx. Only that row is read: reading the whole table in Idx order and moving
+// to its end gives the same row but costs time in proportion to every player's scores.
+constexpr const char* kLastIdxQuery = "SELECT * FROM Scores ORDER BY Idx DESC LIMIT 1";
+// The player's rows, best first. The name is bound as a parameter, never pasted into the text.
+constexpr const char* kPlayerRowsQuery = "SELECT * FROM Scores WHERE Name = ? ORDER BY Score DESC";
+
+constexpr const char* kListFont = "Times New Roman";
+constexpr double kListTextSize = 14.0;
+constexpr const char* kColumnWidths = "8%,40%,22%,30%";
+constexpr int32_t kColumns = 4;
+constexpr int32_t kNameCell = 1;
+constexpr int32_t kScoreCell = 2;
+constexpr int32_t kDateCell = 3;
+
+constexpr const char* kTitle = "Verbalune Scores";
+constexpr const char* kTopTenTitle = "Verbalune - Top 10 Score!";
+// A marked row beyond this index scrolls the list so that it stands kScrollBack rows from the top.
+constexpr int32_t kLastUnscrolledIndex = 14;
+constexpr int32_t kScrollBack = 7;
+// Only a player with more than this many rows hears a fanfare or a chime.
+constexpr int32_t kRowsBeforeFanfare = 15;
+// Indices 0 to 10, the first eleven rows, earn the top-ten title.
+constexpr int32_t kFirstIndexPastTopTen = 11;
+
+constexpr int32_t kInsertAttempts = 11;  // the first and at most ten retries
+constexpr const char* kConnectRefused = "Cound not connect to db4 database...";
+constexpr const char* kGaveUp = "Quadralune was prevented by server from saving this score...";
+
+// The stored Idx plus one; a table whose highest Idx is already the largest Int32 gets that
+// number again rather than an overflow.
+int32_t FollowingIdx(int32_t lastIdx) {
+    return lastIdx == INT32_MAX ? INT32_MAX : lastIdx + 1;
+}
+
+// The player's rows, or nil when the database gives no result (unconnected, no table).
+rt::Ref<rt::RecordSet> PlayerRows() {
+    rt::Ref<rt::SQLitePreparedStatement> statement = Module1::db->Prepare(kPlayerRowsQuery);
+    if (!statement)
+        return nullptr;
+    statement->Bind(0, Module1::StudentName);
+    return statement->SQLSelect();
+}
+
+// One attempt: the insert, and its commit when the insert went through. A commit that the
+// database refuses (another connection still reading, say) has stored nothing, so it counts as a
+// failed attempt; the transaction it left open is undone first, so the next attempt starts clean.
+bool StoreOnce() {
+    Module1::db->InsertRecord("Scores", Module1::rec);
+    if (Module1::db->Error())
+        return false;
+    Module1::db->Commit();
+    if (!Module1::db->Error())
+        return true;
+    Module1::db->Rollback();
+    return false;
+}
+
+}  // namespace
+
+void Window3::Event_Open() {
+    setBackColor(kWindowGreen);
+    Module1::myDate = rt::make<rt::Date>();
+    Module1::OpenDB4();  // reports a missing file or a refused connection itself
+
+    // Without a result (no database, no table) the next Idx stays as it was; an empty table
+    // starts at 1.
+    Module1::rs = Module1::db->SQLSelect(kLastIdxQuery);
+    if (Module1::rs) {
+        if (Module1::rs->RecordCount() == 0) {
+            Module1::NextIdx = 1;
+        } else {
+            Module1::rs->MoveLast();
+            Module1::NextIdx = FollowingIdx(rt::VariantToInt32(Module1::rs->Field("Idx")->Value()));
+        }
+    }
+    Label3()->setText(rt::Str(Module1::NextIdx));
+
+    if (Module1::StudentScore > 0)
+        InsertScore();
+
+    rt::Ref<rt::Listbox> list = DataList();
+    list->setColumnCount(kColumns);
+    list->setTextSize(kListTextSize);
+    list->setTextFont(kListFont);
+    list->setColumnWidths(kColumnWidths);
+    list->DeleteAllRows();
+
+    Module1::rs = PlayerRows();
+    Module1::RSCount = Module1::rs ? Module1::rs->RecordCount() : 0;
+    Label2()->setText(rt::Str(Module1::RSCount));
+    Label1()->setText(kTitle);
+
+    // Columns 2 to 4 of a row are its name, score and date.
+    for (int32_t j = 1; j <= Module1::RSCount; ++j) {
+        list->AddRow(rt::Str(j));
+        const int32_t row = list->LastIndex();
+        list->setCell(row, kNameCell, Module1::rs->IdxField(2)->StringValue());
+        list->setCell(row, kScoreCell, Module1::rs->IdxField(3)->StringValue());
+        list->setCell(row, kDateCell, Module1::rs->IdxField(4)->StringValue());
+        Module1::rs->MoveNext();
+    }
+
+    if (Module1::StudentScore > 0) {
+        // Select the row stored in this opening (its score and this opening's stamp); mark the
+        // last row of its score group, which decides the scrolling and the title.
+        Module1::SelectedStatus = 0;
+        int32_t marked = 0;
+        const rt::String score = rt::Str(Module1::StudentScore);
+        const rt::String stamp = Module1::myDate->SQLDateTime();
+        for (int32_t i = 0; i <= list->ListCount() - 1; ++i) {
+            if (rt::RuntimeStringCompare(list->Cell(i, kScoreCell), score) != 0)
+                continue;
+            if (rt::RuntimeStringCompare(list->Cell(i, kDateCell), stamp) == 0 &&
+                Module1::SelectedStatus == 0) {
+                list->setSelected(i, true);
+                Module1::SelectedStatus = 1;
+            }
+            marked = i;
+        }
+        if (marked > kLastUnscrolledIndex)
+            list->setScrollPosition(marked - kScrollBack);
+        if (list->ListCount() > kRowsBeforeFanfare) {
+            if (marked < kFirstIndexPastTopTen) {
+                Tada()->Play();
+                Label1()->setText(kTopTenTitle);
+            } else {
+                Chimes()->Play();
+                Label1()->setText(kTitle);
+            }
+        }
+        // NOTE: the selection stays on the stored row. No further row is selected: a row past the
+        // end of the list does not exist, and selecting nothing there keeps the stored row shown.
+    } else {
+        list->setSelected(0, true);  // an empty list has no row 0, and nothing is selected
+    }
+
+    list->Refresh(true);
+    BevelButton1()->SetFocus();
+    Module1::db->Close();
+}
+
+void Window3::Event_Close() {
+    // The opening has closed the database already; closing it again does no harm.
+    if (Module1::db)
+        Module1::db->Close();
+}
+
+void Window3::AddScoresRow() {}
+
+void Window3::InsertScore() {
+    if (!Module1::db->Connect()) {
+        rt::MsgBox(kConnectRefused);
+        return;
+    }
+    Module1::rec = rt::make<rt::DatabaseRecord>();
+    Module1::rec->IntegerColumn("Idx", Module1::NextIdx);
+    Module1::rec->Column("Name", Module1::StudentName);
+    Module1::rec->IntegerColumn("Score", Module1::StudentScore);
+    Module1::rec->DateColumn("Date", Module1::myDate);
+
+    for (int32_t attempt = 1;; ++attempt) {
+        if (StoreOnce())
+            return;
+        if (attempt == kInsertAttempts) {
+            rt::MsgBox(kGaveUp);
+            return;
+        }
+        // A missing sound file must not cost the player the score: the retries go on unheard.
+        if (rt::Ref<rt::Sound> retry = NoSound())
+            retry->Play();
+    }
+}
