@@ -1,0 +1,226 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plugin/Base64.h"
+#include "plugin/QuotedPrintable.h"
+#include "plugin/UrlComponent.h"
+#include "runtime/core/String.h"
+#include "runtime/core/Value.h"
+#include "runtime/plugin_host/PluginHost.h"
+
+// Each codec on 16 MiB of random bytes and of English-like text, called through the host as a
+// program would call it. Every iteration also copies the codec's input with memcpy, timed apart,
+// so that the "vs_memcpy" counter (codec throughput over memcpy throughput, on the same bytes in
+// the same run) does not depend on the machine. Decoders run on their encoder's output.
+namespace {
+
+constexpr size_t kInputSize = 16u << 20;
+
+std::string RandomBytes() {
+    std::mt19937_64 random(42);
+    std::string s(kInputSize, '\0');
+    for (size_t i = 0; i < s.size(); i += 8) {
+        uint64_t v = random();
+        std::memcpy(&s[i], &v, std::min<size_t>(8, s.size() - i));
+    }
+    return s;
+}
+
+// Sentences of common words with commas and full stops, in lines of at most 72 characters ended
+// by CR LF, as mail text is.
+std::string EnglishText() {
+    static const char* const kWords[] = {
+        "the",   "of",     "and",   "to",    "in",    "is",     "you",     "that",   "it",
+        "he",    "was",    "for",   "on",    "are",   "as",     "with",    "his",    "they",
+        "at",    "be",     "this",  "have",  "from",  "or",     "one",     "had",    "by",
+        "word",  "but",    "not",   "what",  "all",   "were",   "we",      "when",   "your",
+        "can",   "said",   "there", "use",   "an",    "each",   "which",   "she",    "do",
+        "how",   "their",  "if",    "will",  "up",    "other",  "about",   "out",    "many",
+        "then",  "them",   "these", "so",    "some",  "her",    "would",   "make",   "like",
+        "him",   "into",   "time",  "has",   "look",  "two",    "more",    "write",  "go",
+        "see",   "number", "no",    "way",   "could", "people", "my",      "than",   "first",
+        "water", "been",   "call",  "who",   "oil",   "its",    "now",     "find",   "long",
+        "down",  "day",    "did",   "get",   "come",  "made",   "may",     "part",   "letter",
+        "game",  "guess",  "hint",  "score", "level", "player", "meaning", "student"};
+    std::mt19937 random(7);
+    std::string text;
+    text.reserve(kInputSize + 128);
+    size_t lineStart = 0;
+    bool sentenceStart = true;
+    while (text.size() < kInputSize) {
+        std::string word = kWords[random() % std::size(kWords)];
+        if (sentenceStart)
+            word[0] = static_cast<char>(word[0] - 'a' + 'A');
+        sentenceStart = false;
+        unsigned r = random() % 16;
+        if (r == 0) {
+            word += '.';
+            sentenceStart = true;
+        } else if (r == 1) {
+            word += ',';
+        }
+        if (text.size() - lineStart + word.size() + 1 > 72) {
+            text += "\r\n";
+            lineStart = text.size();
+        } else if (text.size() != lineStart) {
+            text += ' ';
+        }
+        text += word;
+    }
+    text.resize(kInputSize);
+    return text;
+}
+
+rt::PluginHost& Host() {
+    static const rt::LoadedPlugin& loaded = rt::PluginHost::shared().load(TEXT_CODEC_PLUGIN_PATH);
+    (void)loaded;
+    return rt::PluginHost::shared();
+}
+
+const std::string& Input(int which) {
+    static const std::string random = RandomBytes();
+    static const std::string text = EnglishText();
+    return which == 0 ? random : text;
+}
+
+rt::String Apply(const char* codec, const rt::String& input) {
+    return std::get<rt::String>(Host().call(codec, std::vector<rt::Value>{rt::Value(input)}));
+}
+
+// Times run(input) against a memcpy of the same input, alternating the two in every iteration.
+template <class Run>
+void Measure(benchmark::State& state, std::string_view input, Run run) {
+    state.SetLabel(state.range(0) == 0 ? "random bytes" : "English text");
+    std::vector<char> copy(input.size());
+    using Clock = std::chrono::steady_clock;
+    double memcpySeconds = 0, codecSeconds = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        std::memcpy(copy.data(), input.data(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        auto copied = Clock::now();
+        run();
+        auto done = Clock::now();
+        double seconds = std::chrono::duration<double>(done - copied).count();
+        state.SetIterationTime(seconds);
+        codecSeconds += seconds;
+        memcpySeconds += std::chrono::duration<double>(copied - start).count();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+    state.counters["vs_memcpy"] = memcpySeconds / codecSeconds;
+}
+
+// The whole call through the host: the plug-in's frame, the runtime's string allocation and, for
+// the decoders, DefineEncoding's copy.
+void ThroughHost(benchmark::State& state, const char* encoder, const char* decoder) {
+    rt::String input(Input(static_cast<int>(state.range(0))), rt::Encoding::UTF8);
+    if (decoder)
+        input = Apply(encoder, input);
+    const char* codec = decoder ? decoder : encoder;
+    Measure(state, input.view(), [&] {
+        rt::String result = Apply(codec, input);
+        benchmark::DoNotOptimize(result.c_str());
+    });
+}
+
+// The codec's two passes alone, into a buffer allocated once, as a measure of the loops apart
+// from what the runtime's allocator costs.
+template <class Length, class Write>
+void LoopsOnly(benchmark::State& state, const std::string& input, Length length, Write write) {
+    const auto* in = reinterpret_cast<const uint8_t*>(input.data());
+    std::vector<uint8_t> out(length(in, input.size()) + 8);
+    Measure(state, input, [&] {
+        size_t size = length(in, input.size());
+        benchmark::DoNotOptimize(write(in, input.size(), out.data(), size));
+        benchmark::ClobberMemory();
+    });
+}
+
+template <class Length, class Write>
+std::string Encoded(const std::string& input, Length length, Write write) {
+    const auto* in = reinterpret_cast<const uint8_t*>(input.data());
+    std::string out(length(in, input.size()), '\0');
+    write(in, input.size(), reinterpret_cast<uint8_t*>(out.data()), out.size());
+    return out;
+}
+
+uint64_t Base64Length(const uint8_t*, size_t n) {
+    return textcodec::Base64EncodedLength(n, 76);
+}
+uint8_t* Base64Write(const uint8_t* in, size_t n, uint8_t* out, size_t) {
+    return textcodec::Base64Encode(in, n, 76, out);
+}
+
+const std::string& Raw(benchmark::State& s) {
+    return Input(static_cast<int>(s.range(0)));
+}
+
+void EncodeBase64(benchmark::State& s) {
+    ThroughHost(s, "EncodeBase64", nullptr);
+}
+void DecodeBase64(benchmark::State& s) {
+    ThroughHost(s, "EncodeBase64", "DecodeBase64");
+}
+void EncodeQuotedPrintable(benchmark::State& s) {
+    ThroughHost(s, "EncodeQuotedPrintable", nullptr);
+}
+void DecodeQuotedPrintable(benchmark::State& s) {
+    ThroughHost(s, "EncodeQuotedPrintable", "DecodeQuotedPrintable");
+}
+void EncodeURLComponent(benchmark::State& s) {
+    ThroughHost(s, "EncodeURLComponent", nullptr);
+}
+void DecodeURLComponent(benchmark::State& s) {
+    ThroughHost(s, "EncodeURLComponent", "DecodeURLComponent");
+}
+
+void Loops_EncodeBase64(benchmark::State& s) {
+    LoopsOnly(s, Raw(s), Base64Length, Base64Write);
+}
+void Loops_DecodeBase64(benchmark::State& s) {
+    LoopsOnly(s, Encoded(Raw(s), Base64Length, Base64Write), textcodec::Base64DecodedLength,
+              textcodec::Base64Decode);
+}
+void Loops_EncodeQuotedPrintable(benchmark::State& s) {
+    LoopsOnly(s, Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode);
+}
+void Loops_DecodeQuotedPrintable(benchmark::State& s) {
+    LoopsOnly(
+        s,
+        Encoded(Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode),
+        textcodec::QuotedPrintableDecodedLength, textcodec::QuotedPrintableDecode);
+}
+void Loops_EncodeURLComponent(benchmark::State& s) {
+    LoopsOnly(s, Raw(s), textcodec::UrlComponentEncodedLength, textcodec::UrlComponentEncode);
+}
+void Loops_DecodeURLComponent(benchmark::State& s) {
+    LoopsOnly(s,
+              Encoded(Raw(s), textcodec::UrlComponentEncodedLength, textcodec::UrlComponentEncode),
+              textcodec::UrlComponentDecodedLength, textcodec::UrlComponentDecode);
+}
+
+}  // namespace
+
+#define CODEC_BENCHMARK(name) \
+    BENCHMARK(name)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+CODEC_BENCHMARK(EncodeBase64);
+CODEC_BENCHMARK(DecodeBase64);
+CODEC_BENCHMARK(EncodeQuotedPrintable);
+CODEC_BENCHMARK(DecodeQuotedPrintable);
+CODEC_BENCHMARK(EncodeURLComponent);
+CODEC_BENCHMARK(DecodeURLComponent);
+CODEC_BENCHMARK(Loops_EncodeBase64);
+CODEC_BENCHMARK(Loops_DecodeBase64);
+CODEC_BENCHMARK(Loops_EncodeQuotedPrintable);
+CODEC_BENCHMARK(Loops_DecodeQuotedPrintable);
+CODEC_BENCHMARK(Loops_EncodeURLComponent);
+CODEC_BENCHMARK(Loops_DecodeURLComponent);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Quoted-printable text on plain byte buffers: "=" and two upper-case hexadecimal digits for bytes
+// that cannot stand for themselves, soft line breaks ("=" CR LF) so that no line passes 76
+// characters. The length functions run the same rules as the writers, so that a caller allocates
+// once and writes once.
+namespace textcodec {
+
+size_t QuotedPrintableEncodedLength(const uint8_t* in, size_t n);
+// Writes at most capacity bytes and returns the end of what it wrote.
+uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
+
+size_t QuotedPrintableDecodedLength(const uint8_t* in, size_t n);
+// Writes at most capacity bytes and returns the end of what it wrote.
+uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
+
+}  // namespace textcodec

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+// What every codec fuzzer checks: the writer fills exactly the length that the length function
+// gave, into a heap buffer of exactly that size, so that AddressSanitizer stops any byte written
+// past it; and the bytes agree with a plain rendering of the codec's rules.
+namespace fuzzing {
+
+inline void Require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+template <class Length, class Write>
+std::string RunExactly(const uint8_t* in, size_t n, Length length, Write write) {
+    size_t size = length(in, n);
+    auto out = std::make_unique<uint8_t[]>(size);
+    uint8_t* end = write(in, n, out.get(), size);
+    Require(end == out.get() + size, "the writer fills exactly the computed length");
+    return std::string(reinterpret_cast<const char*>(out.get()), size);
+}
+
+inline int HexDigit(uint8_t c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+        return (c | 0x20) - 'a' + 10;
+    return 0;
+}
+
+// The escape at in[i] ("=" or "%" and up to two digits): missing or other characters count 0.
+inline char EscapeAt(const uint8_t* in, size_t i, size_t n) {
+    int high = i + 1 < n ? HexDigit(in[i + 1]) : 0;
+    int low = i + 2 < n ? HexDigit(in[i + 2]) : 0;
+    return static_cast<char>(high * 16 + low);
+}
+
+}  // namespace fuzzing

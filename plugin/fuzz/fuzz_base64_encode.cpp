@@ -1,0 +1,35 @@
+#include <cstring>
+
+#include "plugin/Base64.h"
+#include "plugin/fuzz/FuzzChecks.h"
+
+using namespace textcodec;
+
+// The first four bytes choose the line length, negative ones included; the rest is the data.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    int32_t lineWrap = 76;
+    if (size >= 4) {
+        std::memcpy(&lineWrap, data, 4);
+        data += 4;
+        size -= 4;
+        if (lineWrap > 4096 || lineWrap < -4096)
+            lineWrap %= 4096;  // huge widths are one line, like no width: keep the fuzzer varied
+    }
+    std::string text = fuzzing::RunExactly(
+        data, size, [&](const uint8_t*, size_t n) { return Base64EncodedLength(n, lineWrap); },
+        [&](const uint8_t* in, size_t n, uint8_t* out, size_t) {
+            return Base64Encode(in, n, lineWrap, out);
+        });
+
+    const int32_t width = lineWrap & ~3;
+    size_t at = 0;
+    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        fuzzing::Require(width > 0 && end - at == static_cast<size_t>(width), "full lines");
+    fuzzing::Require(width <= 0 || text.size() - at < static_cast<size_t>(width),
+                     "short last line");
+
+    const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
+    std::string back = fuzzing::RunExactly(encoded, text.size(), Base64DecodedLength, Base64Decode);
+    fuzzing::Require(back == std::string(reinterpret_cast<const char*>(data), size), "round trip");
+    return 0;
+}

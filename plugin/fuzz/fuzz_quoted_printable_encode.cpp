@@ -1,0 +1,24 @@
+#include "plugin/QuotedPrintable.h"
+#include "plugin/fuzz/FuzzChecks.h"
+
+using namespace textcodec;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string text =
+        fuzzing::RunExactly(data, size, QuotedPrintableEncodedLength, QuotedPrintableEncode);
+    size_t at = 0;
+    for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        fuzzing::Require(end - at <= 76, "lines of at most 76 characters");
+    fuzzing::Require(text.size() - at <= 76, "a last line of at most 76 characters");
+    for (char c : text) {
+        auto u = static_cast<uint8_t>(c);
+        fuzzing::Require((u >= 0x20 && u <= 0x7E) || u == '\t' || u == '\r' || u == '\n',
+                         "printable output");
+    }
+
+    const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
+    std::string back = fuzzing::RunExactly(encoded, text.size(), QuotedPrintableDecodedLength,
+                                           QuotedPrintableDecode);
+    fuzzing::Require(back == std::string(reinterpret_cast<const char*>(data), size), "round trip");
+    return 0;
+}

@@ -1,0 +1,28 @@
+#include "runtime/plugin_host/TextEncoding.h"
+
+namespace rt {
+
+String DefineEncoding(const String& s, const Ref<TextEncoding>& encoding) {
+    if (s.isNil())
+        return String();
+    return s.withEncoding(encoding ? encoding->code() : Encoding::Unknown);
+}
+
+RTstring DefineEncodingEntry(RTstring s, RTobject encoding) {
+    try {
+        Ref<TextEncoding> typed(dynamic_cast<TextEncoding*>(FromRTobject(encoding)));
+        return DefineEncoding(String::borrow(s), typed).detach();
+    } catch (...) {
+        // Nothing may unwind into a plug-in; the only failure here is running out of memory.
+        return nullptr;
+    }
+}
+
+RTobject ToRTobject(Object* object) {
+    return reinterpret_cast<RTobject>(object);
+}
+Object* FromRTobject(RTobject object) {
+    return reinterpret_cast<Object*>(object);
+}
+
+}  // namespace rt

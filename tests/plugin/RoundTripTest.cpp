@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CodecCalls.h"
+
+using namespace codec_calls;
+using rt::Value;
+
+namespace {
+
+// Random bytes of many lengths, from a fixed seed; alphabet narrows them to the bytes that the
+// codecs treat specially, where the interesting cases lie close together.
+std::vector<std::string> Samples(const std::string& alphabet = {}) {
+    std::mt19937 random(20240607);
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 160; ++n) lengths.push_back(n);
+    for (size_t n : {227, 228, 229, 1000, 4095, 4096, 65537}) lengths.push_back(n);
+    std::vector<std::string> samples;
+    for (size_t n : lengths) {
+        for (int round = 0; round < 3; ++round) {
+            std::string s(n, '\0');
+            for (char& c : s)
+                c = alphabet.empty() ? static_cast<char>(random())
+                                     : alphabet[random() % alphabet.size()];
+            samples.push_back(std::move(s));
+        }
+    }
+    return samples;
+}
+
+TEST(RoundTrip, Base64AtManyLineLengths) {
+    for (const std::string& bytes : Samples()) {
+        for (int32_t wrap : {76, 0, 4, 5, 64, 75, -8}) {
+            std::string text = EncodeBase64(bytes, wrap);
+            ASSERT_EQ(Apply("DecodeBase64", text), bytes)
+                << bytes.size() << " bytes, wrap " << wrap;
+            int32_t width = wrap & ~3;
+            size_t at = 0;
+            for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+                ASSERT_EQ(static_cast<int32_t>(end - at), width);
+            if (width > 0) {
+                ASSERT_LT(static_cast<int32_t>(text.size() - at), width) << "a full line ends";
+            }
+        }
+    }
+}
+
+TEST(RoundTrip, QuotedPrintableKeepsLinesShort) {
+    for (const std::string& alphabet : {std::string(), std::string(" \t\r\n=.a")}) {
+        for (const std::string& bytes : Samples(alphabet)) {
+            std::string text = Apply("EncodeQuotedPrintable", bytes);
+            ASSERT_EQ(Apply("DecodeQuotedPrintable", text), bytes) << bytes.size() << " bytes";
+            size_t at = 0;
+            for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+                ASSERT_LE(end - at, 76u);
+            ASSERT_LE(text.size() - at, 76u);
+            for (char c : text) {
+                unsigned char u = static_cast<unsigned char>(c);
+                ASSERT_TRUE((u >= 0x20 && u <= 0x7E) || c == '\t' || c == '\r' || c == '\n');
+            }
+        }
+    }
+}
+
+TEST(RoundTrip, UrlComponent) {
+    for (const std::string& alphabet : {std::string(), std::string("%%a0F")}) {
+        for (const std::string& bytes : Samples(alphabet)) {
+            std::string text = Apply("EncodeURLComponent", bytes);
+            ASSERT_EQ(Apply("DecodeURLComponent", text), bytes) << bytes.size() << " bytes";
+        }
+    }
+}
+
+// Decoding text that is not the encoders' output, where the escapes overlap or are cut off: the
+// result must still match the rules applied one escape after another.
+TEST(RoundTrip, UrlDecodingOfArbitraryTextFollowsTheRuleInOrder) {
+    auto reference = [](const std::string& in) {
+        auto digit = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+                return (c | 0x20) - 'a' + 10;
+            return 0;
+        };
+        std::string out;
+        for (size_t i = 0; i < in.size();) {
+            if (in[i] != '%') {
+                out += in[i++];
+                continue;
+            }
+            int high = i + 1 < in.size() ? digit(in[i + 1]) : 0;
+            int low = i + 2 < in.size() ? digit(in[i + 2]) : 0;
+            out += static_cast<char>(high * 16 + low);
+            i += 3;
+        }
+        return out;
+    };
+    for (const std::string& text : Samples("%%%4aZ"))
+        ASSERT_EQ(Apply("DecodeURLComponent", text), reference(text)) << text;
+}
+
+}  // namespace
