@@ -18,14 +18,15 @@ namespace rt {
 RTstringStruct* StringBuild(const char* contents, int32_t byteCount) {
     if (byteCount < 0)
         byteCount = 0;
-    void* memory = std::malloc(sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1);
+    const size_t size = sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1;
+    // A string to be filled in place starts zeroed; calloc gets large ones as fresh zero pages
+    // instead of writing every byte twice.
+    void* memory = contents ? std::malloc(size) : std::calloc(1, size);
     if (!memory)
         throw std::bad_alloc();
     auto* s = new (memory) RTstringStruct{1, byteCount, Encoding::UTF8};
     if (contents)
         std::memcpy(s->bytes(), contents, static_cast<size_t>(byteCount));
-    else
-        std::memset(s->bytes(), 0, static_cast<size_t>(byteCount));
     s->bytes()[byteCount] = '\0';
     return s;
 }
