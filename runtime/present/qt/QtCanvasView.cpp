@@ -1,0 +1,81 @@
+#include "runtime/present/qt/QtCanvasView.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "runtime/media/Picture.h"
+#include "runtime/present/qt/QtLook.h"
+#include "runtime/present/qt/QtPresenter.h"
+#include "runtime/ui/Canvas.h"
+
+namespace rt::present {
+
+QtCanvasView::QtCanvasView(QtPresenter& presenter, Canvas& canvas, QWidget* parent)
+    : QWidget(parent), QtControlView(presenter, canvas) {
+    applyAll();
+}
+
+Canvas& QtCanvasView::canvas() const {
+    return static_cast<Canvas&>(control());
+}
+
+bool QtCanvasView::applyOwn(std::string_view property) {
+    if (property == "Backdrop") {
+        update();
+    } else if (property == "AcceptFocus") {
+        setFocusPolicy(canvas().AcceptFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    } else if (property == "UseFocusRing" || property == "AcceptTabs" ||
+               property == "DoubleBuffer" || property == "EraseBackground") {
+        // Qt always double-buffers; the canvas never paints a background of its own.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void QtCanvasView::applyAllOwn() {
+    setFocusPolicy(canvas().AcceptFocus() ? Qt::StrongFocus : Qt::NoFocus);
+    update();
+}
+
+bool QtCanvasView::event(QEvent* event) {
+    if (focusPolicy() != Qt::NoFocus && handleTabKey(event))
+        return true;
+    return QWidget::event(event);
+}
+
+void QtCanvasView::paintEvent(QPaintEvent* /*event*/) {
+    Ref<Picture> backdrop = canvas().Backdrop();
+    if (!backdrop)
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), backdrop->image());
+}
+
+void QtCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {
+    Ref<RectControl> keep(&control());
+    const QPoint at = event->position().toPoint();
+    canvas().userDoubleClick(at.x(), at.y());
+    presenter_.settle();
+}
+
+void QtCanvasView::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Ref<RectControl> keep(&control());
+    const bool handled = canvas().userKeyDown(look::FromQString(text));
+    presenter_.settle();
+    handled ? event->accept() : event->ignore();
+}
+
+void QtCanvasView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    reportFocusIn(event);
+}
+
+}  // namespace rt::present

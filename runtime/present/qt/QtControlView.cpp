@@ -1,0 +1,83 @@
+#include "runtime/present/qt/QtControlView.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "runtime/present/qt/QtLook.h"
+#include "runtime/present/qt/QtPresenter.h"
+#include "runtime/ui/Window.h"
+
+namespace rt::present {
+
+QtControlView::QtControlView(QtPresenter& presenter, RectControl& control)
+    : presenter_(presenter), control_(&control) {}
+
+QtControlView::~QtControlView() = default;
+
+void QtControlView::apply(std::string_view property) {
+    if (property == "Left" || property == "Top" || property == "Width" || property == "Height" ||
+        property == "InitialParent") {
+        presenter_.place(*this, property != "Width" && property != "Height");
+        return;
+    }
+    if (property == "Visible") {
+        widget().setVisible(control_->Visible());
+        return;
+    }
+    if (property == "Enabled") {
+        widget().setEnabled(control_->Enabled());
+        return;
+    }
+    if (property == "HelpTag") {
+        widget().setToolTip(look::ToQString(control_->HelpTag()));
+        return;
+    }
+    if (property == "Name" || property == "Index" || property == "TabPanelIndex" ||
+        property == "TabIndex" || property == "TabStop" || property == "LockLeft" ||
+        property == "LockTop" || property == "LockRight" || property == "LockBottom" ||
+        property == "AutoDeactivate")
+        return;  // they change nothing on screen (the tab order is read when Tab is pressed)
+    if (!applyOwn(property))
+        applyAllOwn();
+}
+
+void QtControlView::applyAll() {
+    presenter_.place(*this, true);
+    widget().setEnabled(control_->Enabled());
+    widget().setToolTip(look::ToQString(control_->HelpTag()));
+    applyAllOwn();
+    widget().setVisible(control_->Visible());
+}
+
+bool QtControlView::handleTabKey(QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const bool backward = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    presenter_.userTab(*control_, backward ? QtPresenter::TabDirection::Backward
+                                           : QtPresenter::TabDirection::Forward);
+    event->accept();
+    return true;
+}
+
+void QtControlView::reportFocusIn(const QFocusEvent* event) {
+    if (event->reason() != Qt::MouseFocusReason)
+        return;
+    presenter_.userFocus(*control_);
+}
+
+void QtControlView::reportClickWhileFocused() {
+    if (!widget().hasFocus())
+        return;
+    Ref<Window> window = control_->window();
+    if (window && window->Focus().get() != control_.get())
+        presenter_.userFocus(*control_);
+}
+
+}  // namespace rt::present

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/core/Object.h"
+#include "runtime/ui/RectControl.h"
+
+class QEvent;
+class QFocusEvent;
+class QWidget;
+
+namespace rt::present {
+
+class QtPresenter;
+
+// What every widget that mirrors a visual control shares: the control it shows, the properties of
+// RectControl (place, size, visibility, enabling) and the rules of input that are the same for all
+// of them. Concrete views derive from a Qt widget class and from this.
+class QtControlView {
+  public:
+    QtControlView(QtPresenter& presenter, RectControl& control);
+    virtual ~QtControlView();
+    QtControlView(const QtControlView&) = delete;
+    QtControlView& operator=(const QtControlView&) = delete;
+
+    virtual QWidget& widget() = 0;
+    RectControl& control() const { return *control_; }
+
+    // Mirrors the model's current value of `property` (its design name).
+    void apply(std::string_view property);
+    // Mirrors every property.
+    void applyAll();
+
+  protected:
+    // The class's own properties; false when `property` is not one of them.
+    virtual bool applyOwn(std::string_view property) = 0;
+    virtual void applyAllOwn() = 0;
+
+    // Tab and Shift+Tab move the focus in the model's tab order; Qt's own focus chain is never
+    // used, so a focus move that Qt makes by itself cannot reach the model. True when consumed.
+    bool handleTabKey(QEvent* event);
+    // A click that gave the widget the focus is the person's focus move; other reasons (the
+    // window becoming active, the program's own SetFocus mirrored) are not.
+    void reportFocusIn(const QFocusEvent* event);
+    // A click on a widget that Qt already treats as focused while the model does not.
+    void reportClickWhileFocused();
+
+    QtPresenter& presenter_;
+
+  private:
+    Ref<RectControl> control_;
+};
+
+}  // namespace rt::present

@@ -1,0 +1,65 @@
+#include "runtime/present/qt/QtPushButtonView.h"
+
+#include <QKeyEvent>
+
+#include "runtime/present/qt/QtLook.h"
+#include "runtime/present/qt/QtPresenter.h"
+#include "runtime/ui/PushButton.h"
+
+namespace rt::present {
+
+QtPushButtonView::QtPushButtonView(QtPresenter& presenter, PushButton& button, QWidget* parent)
+    : QPushButton(parent), QtControlView(presenter, button) {
+    setFocusPolicy(Qt::TabFocus);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        Ref<RectControl> keep(&control());
+        this->button().userPress();
+        presenter_.settle();
+    });
+    applyAll();
+}
+
+PushButton& QtPushButtonView::button() const {
+    return static_cast<PushButton&>(control());
+}
+
+bool QtPushButtonView::applyOwn(std::string_view property) {
+    if (property == "Caption") {
+        setText(look::ToQString(button().Caption()));
+    } else if (property == "Default") {
+        setDefault(button().Default());  // drawn as the default button; Return goes to the window
+    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
+               property == "Bold" || property == "Italic" || property == "Underline") {
+        setFont(look::ResolveFont(button()));
+    } else if (property == "Cancel" || property == "ButtonStyle") {
+        // Escape is handled by the window; style 0 is Qt's ordinary push button.
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void QtPushButtonView::applyAllOwn() {
+    setText(look::ToQString(button().Caption()));
+    setDefault(button().Default());
+    setFont(look::ResolveFont(button()));
+}
+
+bool QtPushButtonView::event(QEvent* event) {
+    if (handleTabKey(event))
+        return true;
+    return QPushButton::event(event);
+}
+
+void QtPushButtonView::keyPressEvent(QKeyEvent* event) {
+    // A focused default button would click itself on Return; the window's rule presses the
+    // default button in every case, through the model.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace rt::present

@@ -1,0 +1,300 @@
+// What the windows look like: places and sizes as designed, fonts, colours, stacking, pictures,
+// the list box and the menu bar.
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "QtPresenterFixture.h"
+#include "runtime/media/Picture.h"
+#include "runtime/present/qt/QtListboxView.h"
+#include "runtime/ui/Application.h"
+#include "runtime/ui/BevelButton.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/EventLoop.h"
+#include "runtime/ui/Label.h"
+#include "runtime/ui/Listbox.h"
+#include "runtime/ui/MenuBar.h"
+#include "runtime/ui/PushButton.h"
+#include "runtime/ui/QuitMenuItem.h"
+#include "runtime/ui/Runtime.h"
+#include "runtime/ui/TextField.h"
+
+namespace rt::present {
+namespace {
+
+using QtLookTest = QtPresenterTest;
+
+TEST_F(QtLookTest, ControlsStandWhereTheDesignPutsThem) {
+    Ref<Canvas> banner;
+    Ref<Label> title;
+    Ref<Label> seconds;
+    Ref<Label> outside;
+    Ref<TextField> box;
+    Ref<BevelButton> hint;
+    Ref<Canvas> card;
+    Ref<Label> cardText;
+    Ref<Window> window = open([&](Window& w) {
+        banner = add<Canvas>(w, "Canvas1", 0, 0, 922, 160);
+        seconds = add<Label>(w, "Label7", 5, 5, 36, 20);
+        seconds->setInitialParent("Canvas1");
+        title = add<Label>(w, "Label1", 30, 150, 429, 45);
+        box = add<TextField>(w, "TextField1", 35, 270, 44, 44);
+        hint = add<BevelButton>(w, "BevelButton3", 25, 680, 235, 35);
+        outside = add<Label>(w, "Label9", 940, 625, 60, 22);
+        outside->setInitialParent("Canvas1");
+        card = add<Canvas>(w, "Canvas3", 475, 165, 64, 100);
+        cardText = add<Label>(w, "Label40", 480, 175, 50, 20);
+        cardText->setInitialParent("Canvas3");
+    });
+    QtWindowView& v = view(*window);
+
+    EXPECT_EQ(v.content().size(), QSize(1024, 768));
+    EXPECT_EQ(v.content().geometry().top(), v.menuBar() ? v.menuBar()->height() : 0);
+    EXPECT_EQ(widget<QLineEdit>(*box).geometry(), QRect(35, 270, 44, 44));
+    EXPECT_EQ(widget<QPushButton>(*hint).geometry(), QRect(25, 680, 235, 35));
+    EXPECT_EQ(widget<QLabel>(*title).parentWidget(), &v.content());
+
+    // Inside the banner, counted from the banner; outside its rectangle it is clipped away.
+    auto& bannerWidget = *presenter().widgetOf(*banner);
+    EXPECT_EQ(widget<QLabel>(*seconds).parentWidget(), &bannerWidget);
+    EXPECT_EQ(widget<QLabel>(*seconds).geometry(), QRect(5, 5, 36, 20));
+    EXPECT_EQ(widget<QLabel>(*outside).parentWidget(), &bannerWidget);
+    EXPECT_FALSE(bannerWidget.rect().intersects(widget<QLabel>(*outside).geometry()));
+
+    // The title, made after the banner, lies over its last rows.
+    EXPECT_EQ(v.content().childAt(100, 155), &widget<QLabel>(*title));
+
+    // A child's Left and Top count from the window, also when its parent does not stand at 0, 0.
+    EXPECT_EQ(widget<QLabel>(*cardText).parentWidget(), presenter().widgetOf(*card));
+    EXPECT_EQ(widget<QLabel>(*cardText).geometry(), QRect(5, 10, 50, 20));
+}
+
+TEST_F(QtLookTest, FontsAreTakenByFamilyAndPixelSize) {
+    Ref<Label> title;
+    Ref<PushButton> ok;
+    Ref<Window> window = open([&](Window& w) {
+        title = add<Label>(w, "Label1", 30, 150, 406, 45);
+        title->setTextFont("Times New Roman");
+        title->setTextSize(35);
+        title->setTextUnit(2);
+        title->setText("Verbalune");
+        title->setTextAlign(1);
+        ok = add<PushButton>(w, "PushButton1", 277, 210, 80, 20);
+        ok->setTextFont("System");
+        ok->setCaption("OK");
+    });
+    const QFontInfo titleFont(widget<QLabel>(*title).font());
+    EXPECT_EQ(titleFont.family(), "Liberation Serif");
+    EXPECT_EQ(titleFont.pixelSize(), 35);
+    EXPECT_EQ(widget<QLabel>(*title).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(widget<QPushButton>(*ok).font().family(),
+              QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+
+    // The text fits the designed rectangle.
+    const QFontMetrics metrics(widget<QLabel>(*title).font());
+    EXPECT_LE(metrics.horizontalAdvance("Verbalune"), 406);
+    EXPECT_LE(metrics.height(), 45);
+}
+
+TEST_F(QtLookTest, ColoursAlignmentAndBackdropAreDrawn) {
+    Ref<TextField> box;
+    Ref<Canvas> card;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(QColor(200, 10, 10));
+    Ref<Window> window = open([&](Window& w) {
+        w.setHasBackColor(true);
+        w.setBackColor(RGB(0, 100, 0));
+        box = add<TextField>(w, "TextField1", 35, 270, 44, 44);
+        box->setAlignment(2);
+        card = add<Canvas>(w, "Canvas3", 475, 165, 64, 100);
+        card->setBackdrop(Picture::FromImage(red));
+    });
+    box->setBackColor(RGB(0, 255, 0));
+    auto& field = widget<QLineEdit>(*box);
+    EXPECT_EQ(field.palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(field.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(field.grab().toImage().pixelColor(22, 22), QColor(0, 255, 0));
+
+    const QImage content = view(*window).content().grab().toImage();
+    EXPECT_EQ(content.pixelColor(480, 170),
+              QColor(200, 10, 10));  // the picture, at the card's corner
+    EXPECT_EQ(content.pixelColor(480, 200), QColor(0, 100, 0));  // past the picture: the window
+}
+
+TEST_F(QtLookTest, WindowFrameTitleAndPlacement) {
+    Ref<Window> window =
+        open([](Window&) {}, Design{300, 200, 2, "Verbalune created by Marrowfen"});
+    QtWindowView& v = view(*window);
+    EXPECT_EQ(v.windowTitle(), "Verbalune created by Marrowfen");
+    EXPECT_TRUE(v.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(v.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(v.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(v.minimumSize(), QSize(64, 64));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((v.geometry().center() - screen.center()).manhattanLength(), 2);
+
+    window->setBackColor(RGB(18, 127, 9));
+    window->setHasBackColor(true);
+    EXPECT_EQ(v.content().palette().color(QPalette::Window), QColor(18, 127, 9));
+}
+
+TEST_F(QtLookTest, ListBoxShowsHeadingsWidthsSelectionAndScrollPosition) {
+    Ref<Listbox> list;
+    Ref<Window> window = open([&](Window& w) {
+        list = add<Listbox>(w, "DataList", 25, 205, 725, 465);
+        list->setColumnCount(4);
+        list->setHasHeading(true);
+        list->setInitialValue("Rank \tName\tScore\tDate");
+    });
+    list->setColumnWidths("8%,40%,22%,30%");
+    for (int r = 0; r < 100; ++r) {  // more than the list shows at once
+        list->AddRow(std::to_string(r + 1));
+        list->setCell(list->LastIndex(), 1, "Ann");
+    }
+    list->setSelected(20, true);
+    list->setScrollPosition(13);
+    QCoreApplication::processEvents();
+
+    auto& tree = widget<QTreeWidget>(*list);
+    ASSERT_EQ(tree.columnCount(), 4);
+    EXPECT_EQ(tree.headerItem()->text(0), "Rank ");
+    EXPECT_EQ(tree.headerItem()->text(3), "Date");
+    const int inner = tree.viewport()->width();
+    EXPECT_EQ(tree.header()->sectionSize(0) + tree.header()->sectionSize(1) +
+                  tree.header()->sectionSize(2) + tree.header()->sectionSize(3),
+              inner);
+    EXPECT_NEAR(tree.header()->sectionSize(1), inner * 0.40, 1);
+    ASSERT_EQ(tree.topLevelItemCount(), 100);
+    EXPECT_EQ(tree.topLevelItem(7)->text(1), "Ann");
+    EXPECT_TRUE(tree.topLevelItem(20)->isSelected());
+    EXPECT_EQ(tree.selectedItems().size(), 1);
+    EXPECT_EQ(tree.indexAt(QPoint(5, 2)).row(), 13);
+
+    list->DeleteAllRows();
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_EQ(tree.headerItem()->text(1), "Name");
+}
+
+TEST(QtListboxColumnWidths, DesignTextsGiveWidths) {
+    struct Case {
+        const char* design;
+        int columns;
+        int width;
+        std::vector<int> widths;
+    };
+    const Case cases[] = {
+        {"8%,40%,22%,30%", 4, 700, {56, 280, 154, 210}},
+        {"8%,40%,22%,30%", 4, 721, {58, 288, 159, 216}},  // the whole width, rounding included
+        {"", 4, 400, {100, 100, 100, 100}},
+        {"60,*", 2, 300, {60, 240}},
+        {"50%", 3, 400, {200, 100, 100}},
+        {"900,*", 2, 300, {900, 0}},
+        {"junk,10", 2, 100, {90, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QtListboxView::ColumnWidths(QString::fromLatin1(c.design), c.columns, c.width),
+                  c.widths)
+            << c.design;
+}
+
+// The application's menu bar, as the program builds it.
+Ref<MenuBar> BuildMenus() {
+    Ref<MenuBar> bar = make<MenuBar>();
+    auto item = [](Ref<MenuItem> m, const char* name, const char* text, const char* shortcut) {
+        m->setName(name);
+        m->setText(text);
+        if (shortcut)
+            m->setKeyboardShortcut(shortcut);
+        return m;
+    };
+    Ref<MenuItem> file = item(make<MenuItem>(), "FileMenu", "&File", "");
+    bar->Append(file);
+    file->Append(item(make<QuitMenuItem>(), "FileQuit", "&Quit", "Cmd+Q"));
+    Ref<MenuItem> edit = item(make<MenuItem>(), "EditMenu", "&Edit", "");
+    bar->Append(edit);
+    edit->Append(item(make<MenuItem>(), "EditUndo", "&Undo", "Cmd+Z"));
+    edit->Append(item(make<MenuItem>(), "EditSeparator1", "-", nullptr));
+    edit->Append(item(make<MenuItem>(), "EditCut", "Cu&t", "Cmd+X"));
+    edit->Append(item(make<MenuItem>(), "EditCopy", "&Copy", "Cmd+C"));
+    edit->Append(item(make<MenuItem>(), "EditPaste", "&Paste", "Cmd+V"));
+    edit->Append(item(make<MenuItem>(), "EditClear", "&Delete", ""));
+    edit->Append(item(make<MenuItem>(), "EditSeparator2", "-", nullptr));
+    edit->Append(item(make<MenuItem>(), "EditSelectAll", "Select &All", "Cmd+A"));
+    return bar;
+}
+
+QAction* FindAction(QMenu& menu, const QString& text) {
+    for (QAction* a : menu.actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+TEST_F(QtLookTest, TheApplicationMenuBarServesWindowsWithoutTheirOwn) {
+    Ref<Application> app = make<Application>();
+    app->setMenuBar(BuildMenus());
+    RuntimeRegisterAppObject_(app);
+    Ref<TextField> field;
+    Ref<Window> window =
+        open([&](Window& w) { field = add<TextField>(w, "TextField1", 30, 210, 235, 25); });
+    QtWindowView& v = view(*window);
+    ASSERT_NE(v.menuBar(), nullptr);
+    EXPECT_EQ(v.height(), 768 + v.menuBar()->height());
+
+    const QList<QAction*> menus = v.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "&File");
+    EXPECT_EQ(menus[1]->text(), "&Edit");
+    QMenu& edit = *menus[1]->menu();
+    const QList<QAction*> items = edit.actions();
+    ASSERT_EQ(items.size(), 8);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_TRUE(items[6]->isSeparator());
+    EXPECT_EQ(items[5]->text(), "&Delete");
+    EXPECT_TRUE(items[5]->shortcut().isEmpty());
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* quit = FindAction(*menus[0]->menu(), "&Quit");
+    ASSERT_NE(quit, nullptr);
+    EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    // The Edit items act on the focused field, as the person's edits.
+    int changes = 0;
+    field->addEventHandler(TextEdit::kTextChange, Handler([&] { ++changes; }, "( TextField )"));
+    field->setText("hello");
+    activate(*window);
+    field->SetFocus();
+    FindAction(edit, "Select &All")->trigger();
+    FindAction(edit, "Cu&t")->trigger();
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(changes, 2);  // the program's text, then the cut
+    FindAction(edit, "&Paste")->trigger();
+    EXPECT_EQ(field->Text(), "hello");
+    FindAction(edit, "&Undo")->trigger();
+    EXPECT_EQ(field->Text(), "");
+    EXPECT_EQ(changes, 4);
+
+    quit->trigger();
+    EXPECT_EQ(window->state(), Window::State::Closed);
+    EXPECT_TRUE(EventLoop::current().finished());
+}
+
+TEST_F(QtLookTest, AWindowsOwnMenuBarIsTheOneItShows) {
+    Ref<Application> app = make<Application>();
+    app->setMenuBar(make<MenuBar>());
+    RuntimeRegisterAppObject_(app);
+    Ref<Window> window = open([&](Window& w) { w.setMenuBar(BuildMenus()); });
+    ASSERT_NE(view(*window).menuBar(), nullptr);
+    EXPECT_EQ(view(*window).menuBar()->actions().size(), 2);
+}
+
+}  // namespace
+}  // namespace rt::present
