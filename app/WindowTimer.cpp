@@ -2,7 +2,6 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "runtime/core/Value.h"
 
@@ -37,31 +36,16 @@ void WindowTimer::Exit_() {
 void WindowTimer::RegisterClass_(std::string_view className, rt::Factory factory) {
     if (rt::RuntimeClassRegistered(className))
         return;
-    const std::string name(className);
-    rt::ClassTable& table = rt::RuntimeNewClass(name, &rt::Timer::Class(), std::move(factory));
-
-    struct Own {
-        const char* name;
-        const char* signature;
-        rt::Invoker invoke;
-        bool hidden;
+    using enum Visibility;
+    const OwnOperation own[] = {
+        {"_SetWindow", "( Window )", rt::invoker(&WindowTimer::SetWindow_), Hidden},
+        {"Window", "(  ) as Window", rt::invoker(&WindowTimer::Window), Public},
+        {"_Index", "(  ) as Int32", rt::invoker(&WindowTimer::Index_), Hidden},
+        {"_SetIndex", "( Int32 )", rt::invoker(&WindowTimer::SetIndex_), Hidden},
+        {"Constructor", "(  )", rt::invoker(&WindowTimer::Constructor), Public},
     };
-    const Own own[] = {
-        {"_SetWindow", "( Window )", rt::invoker(&WindowTimer::SetWindow_), true},
-        {"Window", "(  ) as Window", rt::invoker(&WindowTimer::Window), false},
-        {"_Index", "(  ) as Int32", rt::invoker(&WindowTimer::Index_), true},
-        {"_SetIndex", "( Int32 )", rt::invoker(&WindowTimer::SetIndex_), true},
-        {"Constructor", "(  )", rt::invoker(&WindowTimer::Constructor), false},
-    };
-    std::vector<rt::MethodEntry> methods;
-    for (const Own& op : own) {
-        methods.push_back({name + "." + op.name, op.signature, op.invoke});
-        rt::ReflectionRecord record{op.name, op.signature, {{"__Scope", "Public"}}};
-        if (op.hidden)
-            record.attributes.push_back({"Hidden", ""});
-        table.reflection().push_back(std::move(record));
-    }
-    rt::RuntimeNewVtable(table, std::move(methods));
+    rt::ClassTable& table = RegisterOwnClass(className, rt::Timer::Class(), std::move(factory),
+                                             std::string(className) + ".", own, RecordNames::Own);
     table.reflection().push_back({"Index", "Int32", {{"__Scope", "Public"}}});
     table.reflection().push_back({"ownerWindow", "Window", {{"__Scope", "Private"}}});
     table.attributes().push_back({"__Scope", "Private"});

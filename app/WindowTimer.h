@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/ClassRegistration.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Object.h"
 #include "runtime/ui/Timer.h"
@@ -54,15 +55,7 @@ template <class Derived>
 class WindowTimerClass : public WindowTimer {
   public:
     // The platform's `__ctblinit`: registers the class once; a second run changes nothing.
-    static void ctblinit_() {
-        RegisterClass_(Derived::kClassName,
-                       [] { return rt::Ref<rt::Object>(rt::make<Derived>()); });
-    }
+    static void ctblinit_() { RegisterClass_(Derived::kClassName, rt::factoryOf<Derived>()); }
     // The platform's `__Lookup`: the registered class, registered first when needed.
-    static const rt::ClassTable& Lookup_() {
-        if (const rt::ClassTable* table = rt::RuntimeFindClass(Derived::kClassName))
-            return *table;
-        ctblinit_();
-        return *rt::RuntimeFindClass(Derived::kClassName);
-    }
+    static const rt::ClassTable& Lookup_() { return LookupClass<Derived>(); }
 };

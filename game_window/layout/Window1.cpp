@@ -1,23 +1,14 @@
 #include "game_window/layout/Window1.h"
 
-#include <string>
 #include <vector>
 
+#include "app/ClassRegistration.h"
 #include "runtime/core/Value.h"
-#include "runtime/ui/Runtime.h"
 
 namespace {
 
 // The creation batches carry the attribute "Hidden" besides their public scope.
-enum class Scope { Public, Hidden };
-using enum Scope;
-
-struct OwnOperation {
-    const char* name;  // without the class name
-    const char* signature;
-    rt::Invoker invoke;
-    Scope scope;
-};
+using enum Visibility;
 
 // The class's own operations in method-table order.
 std::vector<OwnOperation> ownOperations() {
@@ -254,38 +245,19 @@ std::vector<OwnOperation> ownOperations() {
 void Window1::ctblinit_() {
     if (rt::RuntimeClassRegistered(kClassName))
         return;
-    rt::ClassTable& table = rt::RuntimeNewClass(std::string(kClassName), &rt::Window::Class(), [] {
-        return rt::Ref<rt::Object>(rt::make<Window1>());
-    });
-
-    std::vector<rt::MethodEntry> methods;
-    for (OwnOperation& op : ownOperations()) {
-        methods.push_back({std::string("Window1.") + op.name, op.signature, std::move(op.invoke)});
-        rt::ReflectionRecord record{op.name, op.signature, {{"__Scope", "Public"}}};
-        if (op.scope == Hidden)
-            record.attributes.push_back({"Hidden", ""});
-        table.reflection().push_back(std::move(record));
-    }
-    rt::RuntimeNewVtable(table, std::move(methods));
-
+    rt::ClassTable& table =
+        RegisterOwnClass(kClassName, rt::Window::Class(), rt::factoryOf<Window1>(), "Window1.",
+                         ownOperations(), RecordNames::Own);
     table.bindEvent(rt::Window::kLayout, "Window1.Layout");
     table.bindEvent(rt::Window::kCreateControls, "Window1.CreateControls");
     table.bindEvent(rt::Window::kOpen, "Window1.Event_Open");
 }
 
 const rt::ClassTable& Window1::Lookup_() {
-    if (!rt::RuntimeClassRegistered(kClassName))
-        ctblinit_();
-    return *rt::RuntimeFindClass(kClassName);
+    return LookupClass<Window1>();
 }
 
 rt::Ref<Window1> Window1::Window1_() {
-    rt::Ref<rt::Window> window = rt::GetImplicitWindow_(kClassName);
-    if (!window) {
-        const rt::ClassTable& table = Lookup_();
-        window = rt::RuntimeCheckCast<rt::Window>(rt::RuntimeNewObject(table), table);
-        // Builds the window (Layout, CreateControls) and opens it, which starts a game.
-        window->Constructor();
-    }
-    return rt::RuntimeCheckCast<Window1>(window, Lookup_());
+    // A new window is built (Layout, CreateControls) and opened, which starts a game.
+    return ImplicitWindow<Window1>();
 }

@@ -226,9 +226,6 @@ class Window1 : public rt::Window {
     void ShowHint();
 
   private:
-    // The control registered under `name`, cast to the class `table` (nil when none).
-    template <class T>
-    rt::Ref<T> control_(std::string_view name, const rt::ClassTable& table);
     // The item of the window's menu bar named `name`, cast to the class `table`; a window without
     // a menu bar raises NilObjectException.
     template <class T>

@@ -1,16 +1,14 @@
 #include "game_window/layout/Window1Design.h"
 
-#include <span>
 #include <string_view>
 
+#include "app/DesignLists.h"
 #include "app/Resources.h"
 #include "game_window/layout/Window1Timers.h"
 #include "runtime/core/Value.h"
 #include "runtime/ui/BevelButton.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/PropertyListWriter.h"
-#include "runtime/ui/TextEdit.h"
 #include "runtime/ui/TextField.h"
 #include "runtime/ui/Timer.h"
 
@@ -20,54 +18,14 @@ namespace {
 // The window.
 
 constexpr rt::Color kDesignBackground = rt::RGB(0, 128, 6);  // replaced when a game starts
-constexpr const char* kTitle = "Verbalune created by Marrowfen";
-
-// ---------------------------------------------------------------------------------------------
-// What every visual control shares.
-
-constexpr int32_t kNoControlSet = INT32_MIN;  // no control belongs to a set of like-named ones
-constexpr bool kLockLeft = true;  // every control keeps its place from the top-left corner
-constexpr bool kLockTop = true;
-constexpr bool kLockRight = false;
-constexpr bool kLockBottom = false;
-constexpr int32_t kTabPanelIndex = 0;  // there are no tab panels
-constexpr bool kEnabled = true;
-constexpr const char* kHelpTag = "";
-constexpr bool kAutoDeactivate = true;
-constexpr const char* kFont = "Times New Roman";
-constexpr bool kItalic = false;
-constexpr bool kUnderline = false;
-constexpr const char* kDataSource = "";
-constexpr const char* kDataField = "";
-constexpr const char* kInWindow = "";  // InitialParent: placed directly in the window
+constexpr int32_t kPlacement = 2;
 
 struct Rect {
     int32_t left, top, width, height;
 };
 
-void commonEntries(rt::PropertyListWriter& w, std::string_view name, Rect r, int32_t tabIndex) {
-    w.string("Name", rt::String(name))
-        .integer("Index", kNoControlSet)
-        .integer("Left", r.left)
-        .integer("Top", r.top)
-        .integer("Width", r.width)
-        .integer("Height", r.height)
-        .boolean("LockLeft", kLockLeft)
-        .boolean("LockTop", kLockTop)
-        .boolean("LockRight", kLockRight)
-        .boolean("LockBottom", kLockBottom)
-        .integer("TabPanelIndex", kTabPanelIndex)
-        .integer("TabIndex", tabIndex);
-}
-
-template <class T>
-const rt::ClassTable& classOf() {
-    return T::Class();
-}
-
-template <class T>
-const rt::ClassTable& timerClassOf() {
-    return T::Lookup_();
+DesignLists::Frame frameOf(const char* name, Rect r, int32_t tabIndex) {
+    return {name, r.left, r.top, r.width, r.height, tabIndex};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -86,12 +44,9 @@ struct LabelDesign {
     rt::Color textColor = kLabelText;
     bool bold = false;
     bool visible = true;
-    const char* initialParent = kInWindow;
+    const char* initialParent = "";  // placed directly in the window
     uint8_t textUnit = 0;
 };
-constexpr bool kLabelMultiline = false;
-constexpr bool kLabelSelectable = false;
-constexpr bool kLabelTransparent = false;
 
 const LabelDesign kLabels[] = {
     {.name = "Label9",
@@ -195,26 +150,17 @@ LabelDesign labelDesign(std::string_view name) {
 
 ControlPlan labelPlan(std::string_view name) {
     const LabelDesign d = labelDesign(name);
-    rt::PropertyListWriter w;
-    commonEntries(w, d.name, d.rect, d.tabIndex);
-    w.string("Text", d.text)
-        .integer("TextAlign", d.textAlign)
-        .color("TextColor", d.textColor)
-        .boolean("Multiline", kLabelMultiline)
-        .boolean("Enabled", kEnabled)
-        .boolean("Visible", d.visible)
-        .boolean("Selectable", kLabelSelectable)
-        .boolean("Transparent", kLabelTransparent)
-        .string("HelpTag", kHelpTag)
-        .boolean("AutoDeactivate", kAutoDeactivate)
-        .string("TextFont", kFont)
-        .boolean("Bold", d.bold)
-        .boolean("Italic", kItalic)
-        .boolean("Underline", kUnderline)
-        .string("DataSource", kDataSource)
-        .string("DataField", kDataField)
-        .string("InitialParent", d.initialParent);
-    return {d.name, &classOf<rt::Label>, nullptr, d.size, d.textUnit, w.list(), {}};
+    return {.name = d.name,
+            .classTable = &ClassOf<rt::Label>,
+            .textSize = d.size,
+            .textUnit = d.textUnit,
+            .list = DesignLists::LabelList({.frame = frameOf(d.name, d.rect, d.tabIndex),
+                                            .text = d.text,
+                                            .textColor = d.textColor,
+                                            .visible = d.visible,
+                                            .textAlign = d.textAlign,
+                                            .bold = d.bold,
+                                            .initialParent = d.initialParent})};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,8 +173,6 @@ constexpr int32_t kBoxSize = 44;
 constexpr double kBoxTextSize = 26;
 constexpr uint8_t kBoxTextUnit = 0;
 constexpr int32_t kBoxAlignment = 2;  // centred
-constexpr rt::Color kBoxText = rt::RGB(0, 0, 0);
-constexpr rt::Color kBoxWhite = rt::RGB(255, 255, 255);
 
 // Box 1 comes first in the focus order; boxes 2 to 4 follow after the title labels, and the rows
 // below after the guesses label and the first timer.
@@ -238,98 +182,55 @@ int32_t boxTabIndex(int32_t box) {
     return box <= 4 ? box + 3 : box + 5;
 }
 
-constexpr EventBinding kTextChange{"TextChange", rt::TextEdit::kTextChange, "( TextField )"};
-constexpr EventBinding kGotFocus{"GotFocus", rt::TextEdit::kGotFocus, "( TextField )"};
-
 ControlPlan letterBoxPlan(int32_t box) {
     const int32_t row = (box - 1) / 4 + 1;
     const int32_t column = (box - 1) % 4 + 1;
     const std::string name = "TextField" + std::to_string(box);
-    rt::PropertyListWriter w;
-    commonEntries(w, name,
-                  {kGridLeft + kGridStep * (column - 1), kGridTop + kGridStep * (row - 1), kBoxSize,
-                   kBoxSize},
-                  boxTabIndex(box));
-    w.boolean("TabStop", true)
-        .boolean("Border", true)
-        .boolean("Password", false)
-        .boolean("UseFocusRing", true)
-        .color("TextColor", kBoxText)
-        .color("BackColor", kBoxWhite)
-        .boolean("Enabled", kEnabled)
-        .string("Format", "")
-        .boolean("Visible", false)  // the rules show the rows one by one
-        .string("HelpTag", kHelpTag)
-        .boolean("AutoDeactivate", kAutoDeactivate)
-        .string("TextFont", kFont)
-        .boolean("Bold", false)
-        .boolean("Italic", kItalic)
-        .boolean("Underline", kUnderline)
-        .string("CueText", "")
-        .string("Text", "")
-        .string("Mask", "")
-        .boolean("ReadOnly", false)
-        .integer("LimitText", 0)
-        .boolean("AcceptTabs", false)
-        .integer("Alignment", kBoxAlignment)
-        .boolean("AutomaticallyCheckSpelling", false)
-        .string("DataSource", kDataSource)
-        .string("DataField", kDataField);
+    const Rect rect{kGridLeft + kGridStep * (column - 1), kGridTop + kGridStep * (row - 1),
+                    kBoxSize, kBoxSize};
+    // The rules show the rows one by one.
+    const rt::String list = DesignLists::TextFieldList(
+        {frameOf(name.c_str(), rect, boxTabIndex(box)), false, kBoxAlignment});
     // The fourth box of a row submits it and has no focus rule.
     std::vector<EventBinding> bindings{kTextChange};
     if (column != 4)
         bindings.push_back(kGotFocus);
-    return {name, &classOf<rt::TextField>, nullptr, kBoxTextSize, kBoxTextUnit, w.list(), bindings};
+    return {name, &ClassOf<rt::TextField>, nullptr, kBoxTextSize, kBoxTextUnit, bindings, list};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Canvases: the logo banner and the ace cards.
 
 struct CanvasDesign {
-    const char* name;
-    Rect rect;
+    DesignLists::Frame frame;
     bool visible;
-    int32_t tabIndex;
     rt::Ref<rt::Picture> (*backdrop)();
 };
 
 const CanvasDesign kCanvases[] = {
-    {"Canvas1", {0, 0, 922, 160}, true, 0, &MFLogo922},
-    {"Canvas2", {25, 325, 235, 350}, false, 39, &ace_C350},
-    {"Canvas3", {475, 165, 64, 100}, false, 40, &ace_C100},
-    {"Canvas4", {550, 165, 64, 100}, false, 41, &ace_D100},
-    {"Canvas5", {625, 168, 64, 100}, false, 42, &ace_H100},
-    {"Canvas6", {700, 165, 64, 100}, false, 43, &ace_S100},
-};
-
-// Only the banner takes input: a double-click, and a key that quits.
-constexpr EventBinding kBannerBindings[] = {
-    {"DoubleClick", rt::Canvas::kDoubleClick, "( Canvas, Int32, Int32 )"},
-    {"KeyDown", rt::RectControl::kKeyDown, "( Canvas, String ) as Boolean"},
+    {DesignLists::kBannerFrame, true, &MFLogo922},
+    {{"Canvas2", 25, 325, 235, 350, 39}, false, &ace_C350},
+    {{"Canvas3", 475, 165, 64, 100, 40}, false, &ace_C100},
+    {{"Canvas4", 550, 165, 64, 100, 41}, false, &ace_D100},
+    {{"Canvas5", 625, 168, 64, 100, 42}, false, &ace_H100},
+    {{"Canvas6", 700, 165, 64, 100, 43}, false, &ace_S100},
 };
 
 ControlPlan canvasPlan(std::string_view name) {
     for (const CanvasDesign& d : kCanvases) {
-        if (name != d.name)
+        if (name != d.frame.name)
             continue;
-        rt::PropertyListWriter w;
-        commonEntries(w, d.name, d.rect, d.tabIndex);
-        w.boolean("TabStop", true)
-            .boolean("Visible", d.visible)
-            .string("HelpTag", kHelpTag)
-            .boolean("AutoDeactivate", kAutoDeactivate)
-            .boolean("Enabled", kEnabled)
-            .boolean("UseFocusRing", true)
-            .boolean("AcceptFocus", false)
-            .boolean("AcceptTabs", false)
-            .boolean("DoubleBuffer", false)
-            .boolean("EraseBackground", true)
-            .string("InitialParent", kInWindow);
+        // Only the banner takes input: a double-click, and a key that quits.
         std::vector<EventBinding> bindings;
         if (name == "Canvas1")
-            bindings.assign(std::begin(kBannerBindings), std::end(kBannerBindings));
-        return {d.name,  &classOf<rt::Canvas>, d.backdrop, std::nullopt, std::nullopt, w.list(),
-                bindings};
+            bindings = {kCanvasDoubleClick, kCanvasKeyDown};
+        return {d.frame.name,
+                &ClassOf<rt::Canvas>,
+                d.backdrop,
+                std::nullopt,
+                std::nullopt,
+                bindings,
+                DesignLists::CanvasList(d.frame, d.visible)};
     }
     throw rt::RuntimeException("no design for canvas " + std::string(name));
 }
@@ -348,50 +249,25 @@ constexpr int32_t kButtonWidth = 235;
 constexpr int32_t kButtonHeight = 35;
 constexpr double kButtonTextSize = 14;
 constexpr uint8_t kButtonTextUnit = 0;
-constexpr rt::Color kButtonBlack = rt::RGB(0, 0, 0);
 
 const BevelButtonDesign kBevelButtons[] = {
     {"BevelButton1", 265, "End Session", 46},
     {"BevelButton3", 25, "First Hint", 67},
 };
 
-constexpr EventBinding kButtonAction{"Action", rt::BevelButton::kAction, "( BevelButton )"};
-
 ControlPlan bevelButtonPlan(std::string_view name) {
     for (const BevelButtonDesign& d : kBevelButtons) {
         if (name != d.name)
             continue;
-        rt::PropertyListWriter w;
-        commonEntries(w, d.name, {d.left, kButtonTop, kButtonWidth, kButtonHeight}, d.tabIndex);
-        w.boolean("TabStop", true)
-            .string("InitialParent", kInWindow)
-            .boolean("Visible", true)
-            .string("HelpTag", kHelpTag)
-            .boolean("AutoDeactivate", kAutoDeactivate)
-            .boolean("Enabled", kEnabled)
-            .string("Caption", d.caption)
-            .integer("CaptionAlign", 3)
-            .integer("CaptionPlacement", 1)
-            .integer("CaptionDelta", 0)
-            .integer("IconAlign", 0)
-            .integer("IconDX", 0)
-            .integer("IconDY", 0)
-            .integer("Bevel", 0)
-            .integer("HasMenu", 0)
-            .boolean("HasBackColor", false)
-            .color("BackColor", kButtonBlack)
-            .color("TextColor", kButtonBlack)
-            .boolean("Value", false)
-            .integer("MenuValue", 0)
-            .integer("ButtonType", 0)
-            .boolean("AcceptFocus", true)
-            .string("TextFont", kFont)
-            .boolean("Bold", false)
-            .boolean("Italic", kItalic)
-            .boolean("Underline", kUnderline);
-        return {d.name,          &classOf<rt::BevelButton>, nullptr,
-                kButtonTextSize, kButtonTextUnit,           w.list(),
-                {kButtonAction}};
+        const DesignLists::Frame frame{d.name,       d.left,        kButtonTop,
+                                       kButtonWidth, kButtonHeight, d.tabIndex};
+        return {d.name,
+                &ClassOf<rt::BevelButton>,
+                nullptr,
+                kButtonTextSize,
+                kButtonTextUnit,
+                {kBevelButtonAction},
+                DesignLists::BevelButtonList({frame, d.caption, DesignLists::kTextFont})};
     }
     throw rt::RuntimeException("no design for bevel button " + std::string(name));
 }
@@ -407,27 +283,28 @@ struct TimerDesign {
 };
 
 const TimerDesign kTimers[] = {
-    {"Timer1", &timerClassOf<Window1_Timer1>, rt::Timer::kModeMultiple, 200},
-    {"Timer2", &timerClassOf<Window1_Timer2>, rt::Timer::kModeOff, 100},
-    {"Timer3", &timerClassOf<Window1_Timer3>, rt::Timer::kModeOff, 150},
-    {"Timer4", &timerClassOf<Window1_Timer4>, rt::Timer::kModeOff, 5000},
-    {"Timer5", &timerClassOf<Window1_Timer5>, rt::Timer::kModeOff, 200},
-    {"Timer6", &timerClassOf<Window1_Timer6>, rt::Timer::kModeOff, 3000},
-    {"Timer7", &timerClassOf<Window1_Timer7>, rt::Timer::kModeOff, 300},
-    {"Timer8", &timerClassOf<Window1_Timer8>, rt::Timer::kModeOff, 1000},
+    {"Timer1", &Window1_Timer1::Lookup_, rt::Timer::kModeMultiple, 200},
+    {"Timer2", &Window1_Timer2::Lookup_, rt::Timer::kModeOff, 100},
+    {"Timer3", &Window1_Timer3::Lookup_, rt::Timer::kModeOff, 150},
+    {"Timer4", &Window1_Timer4::Lookup_, rt::Timer::kModeOff, 5000},
+    {"Timer5", &Window1_Timer5::Lookup_, rt::Timer::kModeOff, 200},
+    {"Timer6", &Window1_Timer6::Lookup_, rt::Timer::kModeOff, 3000},
+    {"Timer7", &Window1_Timer7::Lookup_, rt::Timer::kModeOff, 300},
+    {"Timer8", &Window1_Timer8::Lookup_, rt::Timer::kModeOff, 1000},
 };
-
-constexpr EventBinding kTimerAction{"Action", rt::Timer::kAction, "( Timer )"};
 
 ControlPlan timerPlan(std::string_view name) {
     for (const TimerDesign& d : kTimers) {
         if (name != d.name)
             continue;
         // A timer's list holds its mode and period only; its name comes from the registration.
-        rt::PropertyListWriter w;
-        w.integer("Mode", d.mode).integer("Period", d.period);
-        return {d.name,       d.classTable, nullptr,       std::nullopt,
-                std::nullopt, w.list(),     {kTimerAction}};
+        return {d.name,
+                d.classTable,
+                nullptr,
+                std::nullopt,
+                std::nullopt,
+                {kTimerAction},
+                DesignLists::TimerList(d.mode, d.period)};
     }
     throw rt::RuntimeException("no design for timer " + std::string(name));
 }
@@ -469,29 +346,7 @@ ControlPlan planOf(std::string_view name) {
 }  // namespace
 
 rt::String Window1DesignList() {
-    return rt::PropertyListWriter()
-        .integer("Placement", 2)
-        .integer("Width", 1024)
-        .integer("Height", 768)
-        .integer("MinWidth", 64)
-        .integer("MinHeight", 64)
-        .integer("MaxWidth", 32000)
-        .integer("MaxHeight", 32000)
-        .integer("Frame", 0)
-        .boolean("Composite", false)
-        .boolean("HasBackColor", true)
-        .color("BackColor", kDesignBackground)
-        .string("Title", kTitle)
-        .boolean("Visible", true)
-        .boolean("FullScreen", false)
-        .boolean("MenuBarVisible", true)
-        .boolean("CloseButton", true)
-        .boolean("Resizeable", true)
-        .boolean("LiveResize", true)
-        .boolean("MaximizeButton", false)
-        .boolean("MinimizeButton", true)
-        .integer("MacProcID", 0)
-        .list();
+    return DesignLists::WindowList(kPlacement, kDesignBackground);
 }
 
 const std::vector<ControlPlan>& Window1ControlPlans() {

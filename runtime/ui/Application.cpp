@@ -3,24 +3,19 @@
 #include "runtime/media/FolderItem.h"
 #include "runtime/present/Presenter.h"
 #include "runtime/ui/MenuItem.h"
+#include "runtime/ui/PropertyTable.h"
 #include "runtime/ui/Runtime.h"
 
 namespace rt {
 
 ClassTable& Application::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("Application", nullptr,
-                                        [] { return Ref<Object>(make<Application>()); });
-        if (t.ownMethods().empty())
-            RuntimeNewVtable(
-                t,
-                {
-                    {"Application.Constructor", "(  )", invoker(&Application::Constructor)},
-                    {"Application.MenuBar.Get", "(  ) as MenuItem", invoker(&Application::MenuBar)},
-                    {"Application.MenuBar.Set", "( MenuItem )", invoker(&Application::setMenuBar)},
-                });
-        return t;
-    }();
+    static ClassTable& table = defineClass(
+        "Application", nullptr, factoryOf<Application>(), {},
+        {
+            {"Application.Constructor", "(  )", invoker(&Application::Constructor)},
+            {"Application.MenuBar.Get", "(  ) as MenuItem", invoker(&Application::MenuBar)},
+            {"Application.MenuBar.Set", "( MenuItem )", invoker(&Application::setMenuBar)},
+        });
     return table;
 }
 

@@ -1,49 +1,37 @@
 #include "runtime/ui/BevelButton.h"
 
-#include "runtime/ui/EventLoop.h"
 #include "runtime/ui/PropertyTable.h"
 
 namespace rt {
 
 ClassTable& BevelButton::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("BevelButton", &RectControl::Class(),
-                                        [] { return Ref<Object>(make<BevelButton>()); });
-        addPropertiesOnce(t, {
-                                 propertyOf("Caption", &BevelButton::setCaption),
-                                 propertyOf("CaptionAlign", &BevelButton::setCaptionAlign),
-                                 propertyOf("CaptionPlacement", &BevelButton::setCaptionPlacement),
-                                 propertyOf("CaptionDelta", &BevelButton::setCaptionDelta),
-                                 propertyOf("IconAlign", &BevelButton::setIconAlign),
-                                 propertyOf("IconDX", &BevelButton::setIconDX),
-                                 propertyOf("IconDY", &BevelButton::setIconDY),
-                                 propertyOf("Bevel", &BevelButton::setBevel),
-                                 propertyOf("HasMenu", &BevelButton::setHasMenu),
-                                 propertyOf("HasBackColor", &BevelButton::setHasBackColor),
-                                 propertyOf("BackColor", &BevelButton::setBackColor),
-                                 propertyOf("TextColor", &BevelButton::setTextColor),
-                                 propertyOf("Value", &BevelButton::setValue),
-                                 propertyOf("MenuValue", &BevelButton::setMenuValue),
-                                 propertyOf("ButtonType", &BevelButton::setButtonType),
-                                 propertyOf("AcceptFocus", &BevelButton::setAcceptFocus),
-                                 propertyOf("TextFont", &TextStyle::setTextFont),
-                                 propertyOf("Bold", &TextStyle::setBold),
-                                 propertyOf("Italic", &TextStyle::setItalic),
-                                 propertyOf("Underline", &TextStyle::setUnderline),
-                             });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("BevelButton", &RectControl::Class(), factoryOf<BevelButton>(),
+                    withTextStyle({
+                        propertyOf("Caption", &Button::setCaption),
+                        propertyOf("CaptionAlign", &BevelButton::setCaptionAlign),
+                        propertyOf("CaptionPlacement", &BevelButton::setCaptionPlacement),
+                        propertyOf("CaptionDelta", &BevelButton::setCaptionDelta),
+                        propertyOf("IconAlign", &BevelButton::setIconAlign),
+                        propertyOf("IconDX", &BevelButton::setIconDX),
+                        propertyOf("IconDY", &BevelButton::setIconDY),
+                        propertyOf("Bevel", &BevelButton::setBevel),
+                        propertyOf("HasMenu", &BevelButton::setHasMenu),
+                        propertyOf("HasBackColor", &BevelButton::setHasBackColor),
+                        propertyOf("BackColor", &BevelButton::setBackColor),
+                        propertyOf("TextColor", &BevelButton::setTextColor),
+                        propertyOf("Value", &BevelButton::setValue),
+                        propertyOf("MenuValue", &BevelButton::setMenuValue),
+                        propertyOf("ButtonType", &BevelButton::setButtonType),
+                        propertyOf("AcceptFocus", &BevelButton::setAcceptFocus),
+                    }));
     return table;
 }
 
-BevelButton::BevelButton() {
+BevelButton::BevelButton() : Button(kAction) {
     setClassTable(&Class());
 }
 
-void BevelButton::setCaption(const String& v) {
-    caption_ = v;
-    changed("Caption");
-}
 void BevelButton::setCaptionAlign(int32_t v) {
     captionAlign_ = v;
     changed("CaptionAlign");
@@ -103,18 +91,6 @@ void BevelButton::setButtonType(int32_t v) {
 void BevelButton::setAcceptFocus(bool v) {
     acceptFocus_ = v;
     changed("AcceptFocus");
-}
-
-void BevelButton::Push() {
-    raiseEvent(kAction);
-}
-
-bool BevelButton::userPress() {
-    if (!reachable_())
-        return false;
-    Ref<BevelButton> keep(this);
-    EventLoop::current().dispatch([&] { Push(); });
-    return true;
 }
 
 }  // namespace rt

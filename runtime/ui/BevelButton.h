@@ -3,13 +3,12 @@
 #include <cstdint>
 
 #include "runtime/core/Value.h"
-#include "runtime/ui/RectControl.h"
-#include "runtime/ui/TextStyle.h"
+#include "runtime/ui/Button.h"
 
 namespace rt {
 
 // A button with a caption, an optional background colour and style codes.
-class BevelButton : public RectControl, public TextStyle {
+class BevelButton : public Button {
   public:
     static constexpr int32_t kMouseUp = 15;
     static constexpr int32_t kMouseDown = 16;
@@ -21,8 +20,6 @@ class BevelButton : public RectControl, public TextStyle {
 
     BevelButton();
 
-    String Caption() const { return caption_; }
-    void setCaption(const String& v);
     int32_t CaptionAlign() const { return captionAlign_; }
     void setCaptionAlign(int32_t v);
     int32_t CaptionPlacement() const { return captionPlacement_; }
@@ -54,20 +51,10 @@ class BevelButton : public RectControl, public TextStyle {
     bool AcceptFocus() const { return acceptFocus_; }
     void setAcceptFocus(bool v);
 
-    // Raises Action as a press would (no check whether a person could press it).
-    void Push();
-    // The person pressed the button: raises Action through the event loop. Refused (false) when
-    // the button is hidden, disabled or in a closed window.
-    bool userPress();
-
     int32_t gotFocusEvent_() const override { return kGotFocus; }
     int32_t lostFocusEvent_() const override { return kLostFocus; }
 
-  protected:
-    void textStyleChanged(std::string_view property) override { changed(property); }
-
   private:
-    String caption_;
     int32_t captionAlign_ = 3;
     int32_t captionPlacement_ = 1;
     int32_t captionDelta_ = 0;

@@ -1,24 +1,20 @@
 #include "runtime/ui/Canvas.h"
 
 #include "runtime/media/Picture.h"
-#include "runtime/ui/EventLoop.h"
 #include "runtime/ui/PropertyTable.h"
 
 namespace rt {
 
 ClassTable& Canvas::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("Canvas", &RectControl::Class(),
-                                        [] { return Ref<Object>(make<Canvas>()); });
-        addPropertiesOnce(t, {
-                                 propertyOf("UseFocusRing", &Canvas::setUseFocusRing),
-                                 propertyOf("AcceptFocus", &Canvas::setAcceptFocus),
-                                 propertyOf("AcceptTabs", &Canvas::setAcceptTabs),
-                                 propertyOf("DoubleBuffer", &Canvas::setDoubleBuffer),
-                                 propertyOf("EraseBackground", &Canvas::setEraseBackground),
-                             });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("Canvas", &RectControl::Class(), factoryOf<Canvas>(),
+                    {
+                        propertyOf("UseFocusRing", &Canvas::setUseFocusRing),
+                        propertyOf("AcceptFocus", &Canvas::setAcceptFocus),
+                        propertyOf("AcceptTabs", &Canvas::setAcceptTabs),
+                        propertyOf("DoubleBuffer", &Canvas::setDoubleBuffer),
+                        propertyOf("EraseBackground", &Canvas::setEraseBackground),
+                    });
     return table;
 }
 
@@ -59,18 +55,12 @@ void Canvas::setEraseBackground(bool v) {
 }
 
 void Canvas::userDoubleClick(int32_t x, int32_t y) {
-    if (!reachable_())
-        return;
-    Ref<Canvas> keep(this);
-    EventLoop::current().dispatch([&] { raiseEvent(kDoubleClick, {Value(x), Value(y)}); });
+    userInput_([&] { raiseEvent(kDoubleClick, {Value(x), Value(y)}); });
 }
 
 bool Canvas::userKeyDown(const String& key) {
-    if (!reachable_())
-        return false;
-    Ref<Canvas> keep(this);
     Value answer;
-    EventLoop::current().dispatch([&] { answer = raiseEvent(kKeyDown, {Value(key)}); });
+    userInput_([&] { answer = raiseEvent(kKeyDown, {Value(key)}); });
     const bool* handled = std::get_if<bool>(&answer);
     return handled && *handled;
 }

@@ -7,15 +7,13 @@
 namespace rt {
 
 ClassTable& Control::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("Control", nullptr, nullptr);
-        addPropertiesOnce(t, {
-                                 propertyOf("Name", &Control::setName),
-                                 propertyOf("Index", &Control::setIndex),
-                                 propertyOf("TabPanelIndex", &Control::setTabPanelIndex),
-                             });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("Control", nullptr, nullptr,
+                    {
+                        propertyOf("Name", &Control::setName),
+                        propertyOf("Index", &Control::setIndex),
+                        propertyOf("TabPanelIndex", &Control::setTabPanelIndex),
+                    });
     return table;
 }
 

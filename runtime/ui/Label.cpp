@@ -5,25 +5,17 @@
 namespace rt {
 
 ClassTable& Label::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("Label", &RectControl::Class(),
-                                        [] { return Ref<Object>(make<Label>()); });
-        addPropertiesOnce(t, {
-                                 propertyOf("Text", &Label::setText),
-                                 propertyOf("TextAlign", &Label::setTextAlign),
-                                 propertyOf("TextColor", &Label::setTextColor),
-                                 propertyOf("MultiLine", &Label::setMultiLine),
-                                 propertyOf("Selectable", &Label::setSelectable),
-                                 propertyOf("Transparent", &Label::setTransparent),
-                                 propertyOf("TextFont", &TextStyle::setTextFont),
-                                 propertyOf("Bold", &TextStyle::setBold),
-                                 propertyOf("Italic", &TextStyle::setItalic),
-                                 propertyOf("Underline", &TextStyle::setUnderline),
-                                 propertyOf("DataSource", &Label::setDataSource),
-                                 propertyOf("DataField", &Label::setDataField),
-                             });
-        return t;
-    }();
+    static ClassTable& table = defineClass("Label", &RectControl::Class(), factoryOf<Label>(),
+                                           withTextStyle({
+                                               propertyOf("Text", &Label::setText),
+                                               propertyOf("TextAlign", &Label::setTextAlign),
+                                               propertyOf("TextColor", &Label::setTextColor),
+                                               propertyOf("MultiLine", &Label::setMultiLine),
+                                               propertyOf("Selectable", &Label::setSelectable),
+                                               propertyOf("Transparent", &Label::setTransparent),
+                                               propertyOf("DataSource", &Label::setDataSource),
+                                               propertyOf("DataField", &Label::setDataField),
+                                           }));
     return table;
 }
 

@@ -40,40 +40,32 @@ std::vector<std::string_view> lines(std::string_view text) {
 }  // namespace
 
 ClassTable& Listbox::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("Listbox", &RectControl::Class(),
-                                        [] { return Ref<Object>(make<Listbox>()); });
-        addPropertiesOnce(t,
-                          {
-                              propertyOf("Border", &Listbox::setBorder),
-                              propertyOf("ColumnCount", &Listbox::setColumnCount),
-                              propertyOf("ColumnWidths", &Listbox::setColumnWidths),
-                              propertyOf("HasHeading", &Listbox::setHasHeading),
-                              propertyOf("UseFocusRing", &Listbox::setUseFocusRing),
-                              propertyOf("InitialValue", &Listbox::setInitialValue),
-                              propertyOf("HeadingIndex", &Listbox::setHeadingIndex),
-                              propertyOf("ScrollBarHorizontal", &Listbox::setScrollBarHorizontal),
-                              propertyOf("ScrollBarVertical", &Listbox::setScrollBarVertical),
-                              propertyOf("GridLinesHorizontal", &Listbox::setGridLinesHorizontal),
-                              propertyOf("GridLinesVertical", &Listbox::setGridLinesVertical),
-                              propertyOf("DefaultRowHeight", &Listbox::setDefaultRowHeight),
-                              propertyOf("_ScrollWidth", &Listbox::setScrollWidth_),
-                              propertyOf("TextFont", &TextStyle::setTextFont),
-                              propertyOf("Bold", &TextStyle::setBold),
-                              propertyOf("Italic", &TextStyle::setItalic),
-                              propertyOf("Underline", &TextStyle::setUnderline),
-                              propertyOf("Hierarchical", &Listbox::setHierarchical),
-                              propertyOf("EnableDrag", &Listbox::setEnableDrag),
-                              propertyOf("EnableDragReorder", &Listbox::setEnableDragReorder),
-                              propertyOf("RequiresSelection", &Listbox::setRequiresSelection),
-                              propertyOf("SelectionType", &Listbox::setSelectionType),
-                              propertyOf("ColumnsResizable", &Listbox::setColumnsResizable),
-                              propertyOf("AutoHideScrollbars", &Listbox::setAutoHideScrollbars),
-                              propertyOf("DataSource", &Listbox::setDataSource),
-                              propertyOf("DataField", &Listbox::setDataField),
-                          });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("Listbox", &RectControl::Class(), factoryOf<Listbox>(),
+                    withTextStyle({
+                        propertyOf("Border", &Listbox::setBorder),
+                        propertyOf("ColumnCount", &Listbox::setColumnCount),
+                        propertyOf("ColumnWidths", &Listbox::setColumnWidths),
+                        propertyOf("HasHeading", &Listbox::setHasHeading),
+                        propertyOf("UseFocusRing", &Listbox::setUseFocusRing),
+                        propertyOf("InitialValue", &Listbox::setInitialValue),
+                        propertyOf("HeadingIndex", &Listbox::setHeadingIndex),
+                        propertyOf("ScrollBarHorizontal", &Listbox::setScrollBarHorizontal),
+                        propertyOf("ScrollBarVertical", &Listbox::setScrollBarVertical),
+                        propertyOf("GridLinesHorizontal", &Listbox::setGridLinesHorizontal),
+                        propertyOf("GridLinesVertical", &Listbox::setGridLinesVertical),
+                        propertyOf("DefaultRowHeight", &Listbox::setDefaultRowHeight),
+                        propertyOf("_ScrollWidth", &Listbox::setScrollWidth_),
+                        propertyOf("Hierarchical", &Listbox::setHierarchical),
+                        propertyOf("EnableDrag", &Listbox::setEnableDrag),
+                        propertyOf("EnableDragReorder", &Listbox::setEnableDragReorder),
+                        propertyOf("RequiresSelection", &Listbox::setRequiresSelection),
+                        propertyOf("SelectionType", &Listbox::setSelectionType),
+                        propertyOf("ColumnsResizable", &Listbox::setColumnsResizable),
+                        propertyOf("AutoHideScrollbars", &Listbox::setAutoHideScrollbars),
+                        propertyOf("DataSource", &Listbox::setDataSource),
+                        propertyOf("DataField", &Listbox::setDataField),
+                    }));
     return table;
 }
 

@@ -4,29 +4,24 @@
 #include "runtime/core/Text.h"
 #include "runtime/present/Presenter.h"
 #include "runtime/ui/EventLoop.h"
+#include "runtime/ui/PropertyTable.h"
 
 namespace rt {
 
 ClassTable& MenuItem::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t =
-            RuntimeNewClass("MenuItem", nullptr, [] { return Ref<Object>(make<MenuItem>()); });
-        if (t.ownMethods().empty())
-            RuntimeNewVtable(
-                t,
-                {
-                    {"MenuItem.Constructor", "(  )", invoker(&MenuItem::Constructor)},
-                    {"MenuItem.Append", "( MenuItem )", invoker(&MenuItem::Append)},
-                    {"MenuItem.Child", "( String ) as MenuItem", invoker(&MenuItem::Child)},
-                    {"MenuItem._Lookup", "( String ) as MenuItem", invoker(&MenuItem::Lookup_)},
-                    {"MenuItem.Name.Set", "( String )", invoker(&MenuItem::setName)},
-                    {"MenuItem.AutoEnable.Set", "( Boolean )", invoker(&MenuItem::setAutoEnable)},
-                    {"MenuItem.Text.Set", "( String )", invoker(&MenuItem::setText)},
-                    {"MenuItem.KeyboardShortcut.Set", "( String )",
-                     invoker(&MenuItem::setKeyboardShortcut)},
-                });
-        return t;
-    }();
+    static ClassTable& table = defineClass(
+        "MenuItem", nullptr, factoryOf<MenuItem>(), {},
+        {
+            {"MenuItem.Constructor", "(  )", invoker(&MenuItem::Constructor)},
+            {"MenuItem.Append", "( MenuItem )", invoker(&MenuItem::Append)},
+            {"MenuItem.Child", "( String ) as MenuItem", invoker(&MenuItem::Child)},
+            {"MenuItem._Lookup", "( String ) as MenuItem", invoker(&MenuItem::Lookup_)},
+            {"MenuItem.Name.Set", "( String )", invoker(&MenuItem::setName)},
+            {"MenuItem.AutoEnable.Set", "( Boolean )", invoker(&MenuItem::setAutoEnable)},
+            {"MenuItem.Text.Set", "( String )", invoker(&MenuItem::setText)},
+            {"MenuItem.KeyboardShortcut.Set", "( String )",
+             invoker(&MenuItem::setKeyboardShortcut)},
+        });
     return table;
 }
 

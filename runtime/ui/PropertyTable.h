@@ -2,9 +2,12 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Value.h"
+#include "runtime/ui/TextStyle.h"
 
 namespace rt {
 
@@ -40,10 +43,39 @@ PropertyEntry propertyOf(std::string name, void (C::*setter)(T)) {
 }
 
 // Adds the entries to a class once (a second registration finds them there already).
-inline void addPropertiesOnce(ClassTable& table, std::initializer_list<PropertyEntry> entries) {
+inline void addPropertiesOnce(ClassTable& table, const std::vector<PropertyEntry>& entries) {
     if (!table.ownProperties().empty())
         return;
     for (const PropertyEntry& e : entries) table.addProperty(e);
+}
+
+// The entries of a class's own properties followed by the font settings (TextStyle) of a class
+// that shows text.
+inline std::vector<PropertyEntry> withTextStyle(std::vector<PropertyEntry> own) {
+    own.push_back(propertyOf("TextFont", &TextStyle::setTextFont));
+    own.push_back(propertyOf("Bold", &TextStyle::setBold));
+    own.push_back(propertyOf("Italic", &TextStyle::setItalic));
+    own.push_back(propertyOf("Underline", &TextStyle::setUnderline));
+    return own;
+}
+
+// The factory of a class whose objects are plain Ts.
+template <class T>
+Factory factoryOf() {
+    return [] { return Ref<Object>(make<T>()); };
+}
+
+// Registers a runtime class with its design properties and its own methods, and gives its table.
+// A class's Class() keeps the answer in a function-local static, so this runs once per process;
+// should the registry hold the class already, what it holds stays.
+inline ClassTable& defineClass(std::string name, const ClassTable* parent, Factory factory,
+                               const std::vector<PropertyEntry>& properties = {},
+                               std::vector<MethodEntry> methods = {}) {
+    ClassTable& table = RuntimeNewClass(std::move(name), parent, std::move(factory));
+    addPropertiesOnce(table, properties);
+    if (!methods.empty() && table.ownMethods().empty())
+        RuntimeNewVtable(table, std::move(methods));
+    return table;
 }
 
 }  // namespace rt

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
-#include "runtime/ui/RectControl.h"
-#include "runtime/ui/TextStyle.h"
+#include "runtime/ui/Button.h"
 
 namespace rt {
 
 // A plain button; the window's default button (Default True) is pressed by Return.
-class PushButton : public RectControl, public TextStyle {
+class PushButton : public Button {
   public:
     static constexpr int32_t kAction = 15;
     static constexpr int32_t kGotFocus = 16;
@@ -20,8 +19,6 @@ class PushButton : public RectControl, public TextStyle {
 
     PushButton();
 
-    String Caption() const { return caption_; }
-    void setCaption(const String& v);
     bool Default() const { return default_; }
     void setDefault(bool v);
     bool Cancel() const { return cancel_; }
@@ -29,20 +26,10 @@ class PushButton : public RectControl, public TextStyle {
     int32_t ButtonStyle() const { return buttonStyle_; }
     void setButtonStyle(int32_t v);
 
-    // Raises Action as a press would (no check whether a person could press it).
-    void Push();
-    // The person pressed the button: raises Action through the event loop. Refused (false) when
-    // the button is hidden, disabled or in a closed window.
-    bool userPress();
-
     int32_t gotFocusEvent_() const override { return kGotFocus; }
     int32_t lostFocusEvent_() const override { return kLostFocus; }
 
-  protected:
-    void textStyleChanged(std::string_view property) override { changed(property); }
-
   private:
-    String caption_;
     bool default_ = false;
     bool cancel_ = false;
     int32_t buttonStyle_ = 0;

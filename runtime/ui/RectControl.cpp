@@ -8,34 +8,30 @@
 namespace rt {
 
 ClassTable& RectControl::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("RectControl", &Control::Class(), nullptr);
-        addPropertiesOnce(t, {
-                                 propertyOf("Left", &RectControl::setLeft),
-                                 propertyOf("Top", &RectControl::setTop),
-                                 propertyOf("Width", &RectControl::setWidth),
-                                 propertyOf("Height", &RectControl::setHeight),
-                                 propertyOf("LockLeft", &RectControl::setLockLeft),
-                                 propertyOf("LockTop", &RectControl::setLockTop),
-                                 propertyOf("LockRight", &RectControl::setLockRight),
-                                 propertyOf("LockBottom", &RectControl::setLockBottom),
-                                 propertyOf("TabIndex", &RectControl::setTabIndex),
-                                 propertyOf("TabStop", &RectControl::setTabStop),
-                                 propertyOf("Visible", &RectControl::setVisible),
-                                 propertyOf("Enabled", &RectControl::setEnabled),
-                                 propertyOf("HelpTag", &RectControl::setHelpTag),
-                                 propertyOf("AutoDeactivate", &RectControl::setAutoDeactivate),
-                                 propertyOf("InitialParent", &RectControl::setInitialParent),
-                             });
-        if (t.ownMethods().empty())
-            RuntimeNewVtable(
-                t, {
-                       {"RectControl.Constructor", "(  )", invoker(&RectControl::Constructor)},
-                       {"RectControl.SetFocus", "(  )", invoker(&RectControl::SetFocus)},
-                       {"RectControl.Refresh", "( Boolean )", invoker(&RectControl::Refresh)},
-                   });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("RectControl", &Control::Class(), nullptr,
+                    {
+                        propertyOf("Left", &RectControl::setLeft),
+                        propertyOf("Top", &RectControl::setTop),
+                        propertyOf("Width", &RectControl::setWidth),
+                        propertyOf("Height", &RectControl::setHeight),
+                        propertyOf("LockLeft", &RectControl::setLockLeft),
+                        propertyOf("LockTop", &RectControl::setLockTop),
+                        propertyOf("LockRight", &RectControl::setLockRight),
+                        propertyOf("LockBottom", &RectControl::setLockBottom),
+                        propertyOf("TabIndex", &RectControl::setTabIndex),
+                        propertyOf("TabStop", &RectControl::setTabStop),
+                        propertyOf("Visible", &RectControl::setVisible),
+                        propertyOf("Enabled", &RectControl::setEnabled),
+                        propertyOf("HelpTag", &RectControl::setHelpTag),
+                        propertyOf("AutoDeactivate", &RectControl::setAutoDeactivate),
+                        propertyOf("InitialParent", &RectControl::setInitialParent),
+                    },
+                    {
+                        {"RectControl.Constructor", "(  )", invoker(&RectControl::Constructor)},
+                        {"RectControl.SetFocus", "(  )", invoker(&RectControl::SetFocus)},
+                        {"RectControl.Refresh", "( Boolean )", invoker(&RectControl::Refresh)},
+                    });
     return table;
 }
 
@@ -131,10 +127,16 @@ void RectControl::Refresh(bool /*eraseBackground*/) {
 }
 
 void RectControl::userFocus() {
-    if (!acceptsFocus_() || !reachable_())
-        return;
+    if (acceptsFocus_())
+        userInput_([this] { windowPtr_()->moveFocus_(this); });
+}
+
+bool RectControl::userInput_(const std::function<void()>& work) {
+    if (!reachable_())
+        return false;
     Ref<RectControl> keep(this);
-    EventLoop::current().dispatch([&] { windowPtr_()->moveFocus_(this); });
+    EventLoop::current().dispatch(work);
+    return true;
 }
 
 bool RectControl::reachable_() const {

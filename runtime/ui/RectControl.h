@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "runtime/ui/Control.h"
 
@@ -82,6 +83,11 @@ class RectControl : public Control {
     // True when a person could act on the control: it is visible and enabled, so are its parent
     // controls, and its window is open and shown.
     bool reachable_() const;
+
+  protected:
+    // A person's input on the control: runs `work` through the event loop, the control kept alive
+    // until it is done. Refused (false), and nothing runs, when the control is not reachable.
+    bool userInput_(const std::function<void()>& work);
 
   private:
     int32_t left_ = 0;

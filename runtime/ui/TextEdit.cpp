@@ -1,39 +1,31 @@
 #include "runtime/ui/TextEdit.h"
 
 #include "runtime/core/Text.h"
-#include "runtime/ui/EventLoop.h"
 #include "runtime/ui/PropertyTable.h"
 
 namespace rt {
 
 ClassTable& TextEdit::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t = RuntimeNewClass("TextEdit", &RectControl::Class(), nullptr);
-        addPropertiesOnce(t, {
-                                 propertyOf("Border", &TextEdit::setBorder),
-                                 propertyOf("Password", &TextEdit::setPassword),
-                                 propertyOf("UseFocusRing", &TextEdit::setUseFocusRing),
-                                 propertyOf("TextColor", &TextEdit::setTextColor),
-                                 propertyOf("BackColor", &TextEdit::setBackColor),
-                                 propertyOf("Format", &TextEdit::setFormat),
-                                 propertyOf("TextFont", &TextStyle::setTextFont),
-                                 propertyOf("Bold", &TextStyle::setBold),
-                                 propertyOf("Italic", &TextStyle::setItalic),
-                                 propertyOf("Underline", &TextStyle::setUnderline),
-                                 propertyOf("CueText", &TextEdit::setCueText),
-                                 propertyOf("Text", &TextEdit::setText),
-                                 propertyOf("Mask", &TextEdit::setMask),
-                                 propertyOf("ReadOnly", &TextEdit::setReadOnly),
-                                 propertyOf("LimitText", &TextEdit::setLimitText),
-                                 propertyOf("AcceptTabs", &TextEdit::setAcceptTabs),
-                                 propertyOf("Alignment", &TextEdit::setAlignment),
-                                 propertyOf("AutomaticallyCheckSpelling",
-                                            &TextEdit::setAutomaticallyCheckSpelling),
-                                 propertyOf("DataSource", &TextEdit::setDataSource),
-                                 propertyOf("DataField", &TextEdit::setDataField),
-                             });
-        return t;
-    }();
+    static ClassTable& table = defineClass(
+        "TextEdit", &RectControl::Class(), nullptr,
+        withTextStyle({
+            propertyOf("Border", &TextEdit::setBorder),
+            propertyOf("Password", &TextEdit::setPassword),
+            propertyOf("UseFocusRing", &TextEdit::setUseFocusRing),
+            propertyOf("TextColor", &TextEdit::setTextColor),
+            propertyOf("BackColor", &TextEdit::setBackColor),
+            propertyOf("Format", &TextEdit::setFormat),
+            propertyOf("CueText", &TextEdit::setCueText),
+            propertyOf("Text", &TextEdit::setText),
+            propertyOf("Mask", &TextEdit::setMask),
+            propertyOf("ReadOnly", &TextEdit::setReadOnly),
+            propertyOf("LimitText", &TextEdit::setLimitText),
+            propertyOf("AcceptTabs", &TextEdit::setAcceptTabs),
+            propertyOf("Alignment", &TextEdit::setAlignment),
+            propertyOf("AutomaticallyCheckSpelling", &TextEdit::setAutomaticallyCheckSpelling),
+            propertyOf("DataSource", &TextEdit::setDataSource),
+            propertyOf("DataField", &TextEdit::setDataField),
+        }));
     return table;
 }
 
@@ -110,17 +102,13 @@ void TextEdit::setDataField(const String& v) {
 }
 
 bool TextEdit::userEdit(const String& newText) {
-    if (readOnly_ || !reachable_())
+    if (readOnly_ || (limitText_ > 0 && Len(newText) > limitText_))
         return false;
-    if (limitText_ > 0 && Len(newText) > limitText_)
-        return false;
-    Ref<TextEdit> keep(this);
-    EventLoop::current().dispatch([&] {
+    return userInput_([&] {
         text_ = newText;
         changed("Text");
         raiseEvent(kTextChange);
     });
-    return true;
 }
 
 }  // namespace rt

@@ -18,26 +18,21 @@ int64_t effectivePeriod(int32_t period) {
 }  // namespace
 
 ClassTable& Timer::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t =
-            RuntimeNewClass("Timer", &Control::Class(), [] { return Ref<Object>(make<Timer>()); });
-        addPropertiesOnce(t, {
-                                 propertyOf("Mode", &Timer::setMode),
-                                 propertyOf("Period", &Timer::setPeriod),
-                                 propertyOf("Enabled", &Timer::setEnabled),
-                             });
-        if (t.ownMethods().empty())
-            RuntimeNewVtable(
-                t, {
-                       {"Timer.addActionNotificationReceiver", "( actionNotificationReceiver )",
-                        invoker(&Timer::addActionNotificationReceiver)},
-                       {"Timer.removeActionNotificationReceiver", "( actionNotificationReceiver )",
-                        invoker(&Timer::removeActionNotificationReceiver)},
-                       {"Timer.Reset", "(  )", invoker(&Timer::Reset)},
-                       {"Timer._CallAction", "(  )", invoker(&Timer::CallAction_)},
-                   });
-        return t;
-    }();
+    static ClassTable& table =
+        defineClass("Timer", &Control::Class(), factoryOf<Timer>(),
+                    {
+                        propertyOf("Mode", &Timer::setMode),
+                        propertyOf("Period", &Timer::setPeriod),
+                        propertyOf("Enabled", &Timer::setEnabled),
+                    },
+                    {
+                        {"Timer.addActionNotificationReceiver", "( actionNotificationReceiver )",
+                         invoker(&Timer::addActionNotificationReceiver)},
+                        {"Timer.removeActionNotificationReceiver", "( actionNotificationReceiver )",
+                         invoker(&Timer::removeActionNotificationReceiver)},
+                        {"Timer.Reset", "(  )", invoker(&Timer::Reset)},
+                        {"Timer._CallAction", "(  )", invoker(&Timer::CallAction_)},
+                    });
     return table;
 }
 

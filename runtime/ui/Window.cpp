@@ -34,48 +34,42 @@ Value newThroughTable(Object& self, std::span<const Value> args) {
 }  // namespace
 
 ClassTable& Window::Class() {
-    static ClassTable& table = []() -> ClassTable& {
-        ClassTable& t =
-            RuntimeNewClass("Window", nullptr, [] { return Ref<Object>(make<Window>()); });
-        addPropertiesOnce(t, {
-                                 propertyOf("Placement", &Window::setPlacement),
-                                 propertyOf("Width", &Window::setWidth),
-                                 propertyOf("Height", &Window::setHeight),
-                                 propertyOf("MinWidth", &Window::setMinWidth),
-                                 propertyOf("MinHeight", &Window::setMinHeight),
-                                 propertyOf("MaxWidth", &Window::setMaxWidth),
-                                 propertyOf("MaxHeight", &Window::setMaxHeight),
-                                 propertyOf("Frame", &Window::setFrame),
-                                 propertyOf("Composite", &Window::setComposite),
-                                 propertyOf("HasBackColor", &Window::setHasBackColor),
-                                 propertyOf("BackColor", &Window::setBackColor),
-                                 propertyOf("Title", &Window::setTitle),
-                                 propertyOf("Visible", &Window::setVisible),
-                                 propertyOf("FullScreen", &Window::setFullScreen),
-                                 propertyOf("MenuBarVisible", &Window::setMenuBarVisible),
-                                 propertyOf("CloseButton", &Window::setCloseButton),
-                                 propertyOf("Resizeable", &Window::setResizeable),
-                                 propertyOf("LiveResize", &Window::setLiveResize),
-                                 propertyOf("MaximizeButton", &Window::setMaximizeButton),
-                                 propertyOf("MinimizeButton", &Window::setMinimizeButton),
-                                 propertyOf("MacProcId", &Window::setMacProcId),
-                             });
-        if (t.ownMethods().empty())
-            RuntimeNewVtable(
-                t, {
-                       {"Window.Constructor", "(  )", invoker(&Window::Constructor)},
-                       {"Window.Close", "(  )", invoker(&Window::Close)},
-                       {"Window.Show", "(  )", invoker(&Window::Show)},
-                       {"Window.Hide", "(  )", invoker(&Window::Hide)},
-                       {"Window._AddControl", "( String, Control )", invoker(&Window::AddControl_)},
-                       {"Window._ControlByName", "( String ) as Control",
-                        invoker(&Window::ControlByName_)},
-                       {"Window.__New", "( String ) as Object", &newThroughTable},
-                       {"Window.MenuBar.Get", "(  ) as MenuItem", invoker(&Window::MenuBar)},
-                       {"Window.MenuBar.Set", "( MenuItem )", invoker(&Window::setMenuBar)},
-                   });
-        return t;
-    }();
+    static ClassTable& table = defineClass(
+        "Window", nullptr, factoryOf<Window>(),
+        {
+            propertyOf("Placement", &Window::setPlacement),
+            propertyOf("Width", &Window::setWidth),
+            propertyOf("Height", &Window::setHeight),
+            propertyOf("MinWidth", &Window::setMinWidth),
+            propertyOf("MinHeight", &Window::setMinHeight),
+            propertyOf("MaxWidth", &Window::setMaxWidth),
+            propertyOf("MaxHeight", &Window::setMaxHeight),
+            propertyOf("Frame", &Window::setFrame),
+            propertyOf("Composite", &Window::setComposite),
+            propertyOf("HasBackColor", &Window::setHasBackColor),
+            propertyOf("BackColor", &Window::setBackColor),
+            propertyOf("Title", &Window::setTitle),
+            propertyOf("Visible", &Window::setVisible),
+            propertyOf("FullScreen", &Window::setFullScreen),
+            propertyOf("MenuBarVisible", &Window::setMenuBarVisible),
+            propertyOf("CloseButton", &Window::setCloseButton),
+            propertyOf("Resizeable", &Window::setResizeable),
+            propertyOf("LiveResize", &Window::setLiveResize),
+            propertyOf("MaximizeButton", &Window::setMaximizeButton),
+            propertyOf("MinimizeButton", &Window::setMinimizeButton),
+            propertyOf("MacProcId", &Window::setMacProcId),
+        },
+        {
+            {"Window.Constructor", "(  )", invoker(&Window::Constructor)},
+            {"Window.Close", "(  )", invoker(&Window::Close)},
+            {"Window.Show", "(  )", invoker(&Window::Show)},
+            {"Window.Hide", "(  )", invoker(&Window::Hide)},
+            {"Window._AddControl", "( String, Control )", invoker(&Window::AddControl_)},
+            {"Window._ControlByName", "( String ) as Control", invoker(&Window::ControlByName_)},
+            {"Window.__New", "( String ) as Object", &newThroughTable},
+            {"Window.MenuBar.Get", "(  ) as MenuItem", invoker(&Window::MenuBar)},
+            {"Window.MenuBar.Set", "( MenuItem )", invoker(&Window::setMenuBar)},
+        });
     return table;
 }
 

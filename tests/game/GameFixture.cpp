@@ -103,6 +103,12 @@ void GameTest::SetSecondParity(bool even) {
     harness_->setWallTime(EvenSecond() + std::chrono::seconds(even ? 0 : 1));
 }
 
+int32_t GameTest::PlayedMarks() {
+    int32_t marks = 0;
+    for (int32_t i = 0; i <= Module1::kWordTableUpperBound; ++i) marks += Module1::WordUsed->at(i);
+    return marks;
+}
+
 std::vector<std::string> GameTest::TakeSounds() {
     const auto& all = harness_->sounds();
     std::vector<std::string> names;

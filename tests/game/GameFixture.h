@@ -55,6 +55,8 @@ class GameTest : public ::testing::Test {
     // Puts the wall clock on a moment whose second is even or odd.
     void SetSecondParity(bool even);
     void Advance(int64_t ms) { harness_->advance(ms); }
+    // How many words of the list are marked as played.
+    static int32_t PlayedMarks();
     // Names of the sounds played since the last call.
     std::vector<std::string> TakeSounds();
     // Forgets the harness's logs, which otherwise grow with every click of a long run.

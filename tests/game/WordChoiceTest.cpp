@@ -9,16 +9,6 @@
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
 
-namespace {
-
-int32_t PlayedMarks() {
-    int32_t marks = 0;
-    for (int32_t i = 0; i <= Module1::kWordTableUpperBound; ++i) marks += Module1::WordUsed->at(i);
-    return marks;
-}
-
-}  // namespace
-
 TEST_F(GameTest, FirstWordOfProcessIsCatsAndAcingItScoresTheLevel) {
     rt::Ref<Window1> window = StartGame();
 

@@ -8,16 +8,6 @@
 #include "app/Module1.h"
 #include "game/GameColors.h"
 
-namespace {
-
-int32_t PlayedMarks() {
-    int32_t marks = 0;
-    for (int32_t i = 0; i <= Module1::kWordTableUpperBound; ++i) marks += Module1::WordUsed->at(i);
-    return marks;
-}
-
-}  // namespace
-
 TEST_F(GameTest, CountdownNeverShowsZeroAndEachExpiryCostsAGuess) {
     rt::Ref<Window1> window = StartGame();
     for (int32_t left = 9; left >= 1; --left) {

@@ -1,4 +1,4 @@
-#include "windows/DesignLists.h"
+#include "app/DesignLists.h"
 
 #include <climits>
 
@@ -10,7 +10,9 @@ namespace {
 constexpr int32_t kNoControlSet = INT32_MIN;
 
 constexpr const char* kTitle = "Verbalune created by Marrowfen";
-constexpr const char* kTitleFont = "Times New Roman";
+constexpr const char* kInWindow = "";  // InitialParent: placed directly in the window
+constexpr rt::Color kBlack = rt::RGB(0, 0, 0);
+constexpr rt::Color kWhite = rt::RGB(255, 255, 255);
 
 }  // namespace
 
@@ -51,15 +53,15 @@ void WriteFrame(rt::PropertyListWriter& writer, const Frame& frame) {
         .boolean("LockTop", true)
         .boolean("LockRight", false)
         .boolean("LockBottom", false)
-        .integer("TabPanelIndex", 0)
+        .integer("TabPanelIndex", 0)  // there are no tab panels
         .integer("TabIndex", frame.tabIndex);
 }
 
-rt::String BannerCanvasList() {
+rt::String CanvasList(const Frame& frame, bool visible) {
     rt::PropertyListWriter writer;
-    WriteFrame(writer, Frame{"Canvas1", 0, 0, 922, 160, 0});
+    WriteFrame(writer, frame);
     return writer.boolean("TabStop", true)
-        .boolean("Visible", true)
+        .boolean("Visible", visible)
         .string("HelpTag", "")
         .boolean("AutoDeactivate", true)
         .boolean("Enabled", true)
@@ -68,7 +70,7 @@ rt::String BannerCanvasList() {
         .boolean("AcceptTabs", false)
         .boolean("DoubleBuffer", false)
         .boolean("EraseBackground", true)
-        .string("InitialParent", "")
+        .string("InitialParent", kInWindow)
         .list();
 }
 
@@ -76,7 +78,7 @@ rt::String LabelList(const LabelDesign& label) {
     rt::PropertyListWriter writer;
     WriteFrame(writer, label.frame);
     return writer.string("Text", label.text)
-        .integer("TextAlign", 0)
+        .integer("TextAlign", label.textAlign)
         .color("TextColor", label.textColor)
         .boolean("Multiline", false)
         .boolean("Enabled", true)
@@ -85,13 +87,76 @@ rt::String LabelList(const LabelDesign& label) {
         .boolean("Transparent", false)
         .string("HelpTag", "")
         .boolean("AutoDeactivate", true)
-        .string("TextFont", kTitleFont)
-        .boolean("Bold", false)
+        .string("TextFont", kTextFont)
+        .boolean("Bold", label.bold)
         .boolean("Italic", false)
         .boolean("Underline", false)
         .string("DataSource", "")
         .string("DataField", "")
-        .string("InitialParent", "")
+        .string("InitialParent", label.initialParent)
+        .list();
+}
+
+rt::String TextFieldList(const TextFieldDesign& field) {
+    rt::PropertyListWriter writer;
+    WriteFrame(writer, field.frame);
+    return writer.boolean("TabStop", true)
+        .boolean("Border", true)
+        .boolean("Password", false)
+        .boolean("UseFocusRing", true)
+        .color("TextColor", kBlack)
+        .color("BackColor", kWhite)
+        .boolean("Enabled", true)
+        .string("Format", "")
+        .boolean("Visible", field.visible)
+        .string("HelpTag", "")
+        .boolean("AutoDeactivate", true)
+        .string("TextFont", kTextFont)
+        .boolean("Bold", false)
+        .boolean("Italic", false)
+        .boolean("Underline", false)
+        .string("CueText", "")
+        .string("Text", "")
+        .string("Mask", "")
+        .boolean("ReadOnly", false)
+        .integer("LimitText", 0)  // no length limit
+        .boolean("AcceptTabs", false)
+        .integer("Alignment", field.alignment)
+        .boolean("AutomaticallyCheckSpelling", false)
+        .string("DataSource", "")
+        .string("DataField", "")
+        .list();
+}
+
+rt::String BevelButtonList(const BevelButtonDesign& button) {
+    rt::PropertyListWriter writer;
+    WriteFrame(writer, button.frame);
+    return writer.boolean("TabStop", true)
+        .string("InitialParent", kInWindow)
+        .boolean("Visible", true)
+        .string("HelpTag", "")
+        .boolean("AutoDeactivate", true)
+        .boolean("Enabled", true)
+        .string("Caption", button.caption)
+        .integer("CaptionAlign", 3)
+        .integer("CaptionPlacement", 1)
+        .integer("CaptionDelta", 0)
+        .integer("IconAlign", 0)
+        .integer("IconDX", 0)
+        .integer("IconDY", 0)
+        .integer("Bevel", 0)
+        .integer("HasMenu", 0)
+        .boolean("HasBackColor", false)
+        .color("BackColor", kBlack)
+        .color("TextColor", kBlack)
+        .boolean("Value", false)
+        .integer("MenuValue", 0)
+        .integer("ButtonType", 0)
+        .boolean("AcceptFocus", true)
+        .string("TextFont", button.font)
+        .boolean("Bold", false)
+        .boolean("Italic", false)
+        .boolean("Underline", false)
         .list();
 }
 
