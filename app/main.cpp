@@ -13,7 +13,9 @@
 #ifdef VERBALUNE_DESKTOP
 int main(int argc, char** argv) {
     rt::present::InstallDesktopPresenter(argc, argv);
-    return RunProgram();
+    const int32_t status = RunProgram();
+    rt::present::ShutdownDesktopPresenter();
+    return status;
 }
 #else
 int main() {

@@ -2,7 +2,8 @@
 # Plays the real game under Xvfb as a person would, with the mouse and the keyboard (xdotool):
 #   sign in as a named player, solve the first word ("cats") in row 1, press "End Session", find
 #   the stored 100 points, "Play Again", lose the second game to the countdown, "New Player",
-#   then File > Quit by its access keys; and a fresh start ends when it is sent SIGTERM.
+#   then File > Quit by its access keys; a fresh start ends when it is sent SIGTERM; and a start
+#   without the picture files still plays, and File > Quit from the open game window ends cleanly.
 # It checks the score database with sqlite3 and the screen by its pixels, and keeps screenshots of
 # every step in BUILD_DIR/e2e-screenshots/. The game runs from a copy of its folder layout with a
 # fresh score database, so the build's own db4.sqlite is never touched.
@@ -298,5 +299,36 @@ for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on SIGTERM"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
+# ---- no picture files: the canvases stay empty and the game still plays ---------------------------
+# (A missing sound is another matter: playing it raises the runtime's nil-object error, which the
+# handlers let pass, so the step that plays it and the rest of its handler do not run.)
+
+rm "$work/Resources"
+mkdir "$work/Resources"
+cp "$build"/Resources/*.mp3 "$build"/Resources/*.wav "$work/Resources/"
+"$work/bin/verbalune" >"$work/game.log" 2>&1 &
+game_pid=$!
+window=""
+next_window "" "sign-in window without pictures"
+click 147 222
+type_text "No Files"
+xdotool key Return
+next_window "$window" "game window without pictures"
+wait_for 5 "row 1 without pictures" box_white 1
+click "$(box_x 1)" "$(box_y 1)"
+type_text "cats"
+wait_for 3 "a green row 1 without pictures" row_green 1
+shoot no-pictures
+before=$(color_at 30 12)
+xdotool key alt+f
+wait_for 3 "the File menu without pictures" menu_open
+xdotool key q
+status=0
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game without pictures did not quit"
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "the game without pictures quit with status $status"
+
 log "passed; screenshots in $shots"
 echo "1 passed, 0 failed"

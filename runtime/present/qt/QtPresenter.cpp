@@ -391,26 +391,52 @@ class Desktop {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         presenter_ = std::make_unique<QtPresenter>();
     }
-    ~Desktop() {
+    ~Desktop() { shutdown(); }
+
+    // Takes the widgets and the QApplication down while every part of Qt is still alive. Left to
+    // the exit handlers, a widget still waiting for its deferred deletion would be destroyed after
+    // Qt's thread-local storage is gone, and the process would crash on its way out.
+    void shutdown() {
         presenter_.reset();
-        application_.reset();
+        if (application_) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            qDeleteAll(QApplication::topLevelWidgets());
+            application_.reset();
+        }
     }
-    QtPresenter& presenter() { return *presenter_; }
+    QtPresenter* presenter() { return presenter_.get(); }
 
   private:
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtPresenter> presenter_;
 };
 
+Desktop*& theDesktop() {
+    static Desktop* desktop = nullptr;
+    return desktop;
+}
+
 }  // namespace
 
 void InstallDesktopPresenter(int& argc, char** argv) {
     static Desktop desktop(argc, argv);
-    QtPresenter& presenter = desktop.presenter();
-    if (presenter.installed_)
+    theDesktop() = &desktop;
+    QtPresenter* presenter = desktop.presenter();
+    if (!presenter || presenter->installed_)
         return;
-    presenter.previous_ = Install(&presenter);
-    presenter.installed_ = true;
+    presenter->previous_ = Install(presenter);
+    presenter->installed_ = true;
+}
+
+void ShutdownDesktopPresenter() {
+    Desktop* desktop = theDesktop();
+    if (!desktop)
+        return;
+    if (QtPresenter* presenter = desktop->presenter(); presenter && presenter->installed_) {
+        Install(presenter->previous_);
+        presenter->installed_ = false;
+    }
+    desktop->shutdown();
 }
 
 }  // namespace rt::present

@@ -105,11 +105,14 @@ class QtPresenter : public Presenter {
     bool installed_ = false;
 
     friend void InstallDesktopPresenter(int& argc, char** argv);
+    friend void ShutdownDesktopPresenter();
 };
 
 // Creates the QApplication and installs the desktop presenter as the runtime's presenter, so that
-// the program's start-up (RuntimeInit ... RuntimeRun_ ... RuntimeExit) runs on Qt. Both live until
-// the process ends. Call it first in main.
+// the program's start-up (RuntimeInit ... RuntimeRun_ ... RuntimeExit) runs on Qt. Call it first in
+// main, and ShutdownDesktopPresenter last, before main returns.
 void InstallDesktopPresenter(int& argc, char** argv);
+// Closes what is left of the desktop (widgets, the QApplication) and puts the earlier presenter back.
+void ShutdownDesktopPresenter();
 
 }  // namespace rt::present
