@@ -1,13 +1,24 @@
 #include "runtime/media/Sound.h"
 
-#include <bitset>
-#include <cstdlib>
-#include <cstring>
-#include <system_error>
-#include <utility>
+#include "runtime/core/Delegate.h"
+#include "runtime/ui/EventLoop.h"
+#include "runtime/ui/Timer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <span>
+#include <system_error>
+#include <utility>
 
 namespace rt {
 
@@ -15,23 +26,121 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class OutputState {
-    Closed,       // not opened yet
-    Device,       // a real audio device
-    Silent,       // SDL's dummy device: decoding works, nothing is heard
-    Unavailable,  // SDL cannot start at all: files are only checked, not decoded
-    ShutDown,     // closed at process exit
-};
+// Every sound is decoded into this one format, and the device is opened in it without letting
+// SDL choose another: a chunk decoded while no device was open then plays at its own speed on
+// whichever device comes later, and after every reopening.
+constexpr int kFrequency = 44100;
+constexpr Uint16 kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr int64_t kBytesPerSecond = int64_t{kFrequency} * kChannels * 2;
+
+// Buffer lengths in sample frames. Closing a device waits for its thread for about two buffers,
+// so the mixer that only decodes, which nobody hears, takes a tiny one.
+constexpr int kPlaybackFrames = 1024;
+constexpr int kDecodingFrames = 64;
+
+// How long the device stays open once nothing plays: a burst of clicks reuses it, and an idle
+// program keeps no audio thread waking up many times a second.
+constexpr int64_t kIdleCloseMs = 2000;
 
 constexpr size_t kMaxVoices = 1024;
+
+// Which SDL audio driver runs; SDL keeps one at a time.
+enum class Driver {
+    None,
+    Decoding,  // SDL's dummy driver: decoding needs an open mixer, not a device
+    Playback,  // the user's or the platform's choice
+};
+
+enum class Playback { Untried, Available, Absent };
+
+// SDL2_mixer (and SDL with it) is loaded at the first use of a sound instead of being linked: the
+// forty-odd libraries it brings cost start-up time before the first window can appear. These are
+// the few functions used, resolved once; the header only lends their types.
+struct MixerLibrary {
+    decltype(&::SDL_InitSubSystem) SDL_InitSubSystem;
+    decltype(&::SDL_QuitSubSystem) SDL_QuitSubSystem;
+    decltype(&::SDL_WasInit) SDL_WasInit;
+    decltype(&::SDL_Quit) SDL_Quit;
+    decltype(&::SDL_SetHint) SDL_SetHint;
+    decltype(&::SDL_SetHintWithPriority) SDL_SetHintWithPriority;
+    decltype(&::SDL_ResetHint) SDL_ResetHint;
+    decltype(&::SDL_RWFromFile) SDL_RWFromFile;
+    decltype(&::Mix_Init) Mix_Init;
+    decltype(&::Mix_Quit) Mix_Quit;
+    decltype(&::Mix_OpenAudioDevice) Mix_OpenAudioDevice;
+    decltype(&::Mix_CloseAudio) Mix_CloseAudio;
+    decltype(&::Mix_LoadWAV_RW) Mix_LoadWAV_RW;
+    decltype(&::Mix_FreeChunk) Mix_FreeChunk;
+    decltype(&::Mix_AllocateChannels) Mix_AllocateChannels;
+    decltype(&::Mix_PlayChannel) Mix_PlayChannel;
+    decltype(&::Mix_HaltChannel) Mix_HaltChannel;
+    decltype(&::Mix_Playing) Mix_Playing;
+};
+
+template <class Function>
+bool resolve(void* library, const char* name, Function& slot) {
+    slot = reinterpret_cast<Function>(dlsym(library, name));
+    return slot != nullptr;
+}
+
+const char*& mixerSoname() {
+    static const char* soname = "libSDL2_mixer-2.0.so.0";
+    return soname;
+}
+
+std::optional<MixerLibrary> loadMixerLibrary() {
+    // Never closed: its decoders and SDL keep threads and exit handlers of their own.
+    void* library = dlopen(mixerSoname(), RTLD_LAZY | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    MixerLibrary m{};
+    const bool complete = resolve(library, "SDL_InitSubSystem", m.SDL_InitSubSystem) &&
+                          resolve(library, "SDL_QuitSubSystem", m.SDL_QuitSubSystem) &&
+                          resolve(library, "SDL_WasInit", m.SDL_WasInit) &&
+                          resolve(library, "SDL_Quit", m.SDL_Quit) &&
+                          resolve(library, "SDL_SetHint", m.SDL_SetHint) &&
+                          resolve(library, "SDL_SetHintWithPriority", m.SDL_SetHintWithPriority) &&
+                          resolve(library, "SDL_ResetHint", m.SDL_ResetHint) &&
+                          resolve(library, "SDL_RWFromFile", m.SDL_RWFromFile) &&
+                          resolve(library, "Mix_Init", m.Mix_Init) &&
+                          resolve(library, "Mix_Quit", m.Mix_Quit) &&
+                          resolve(library, "Mix_OpenAudioDevice", m.Mix_OpenAudioDevice) &&
+                          resolve(library, "Mix_CloseAudio", m.Mix_CloseAudio) &&
+                          resolve(library, "Mix_LoadWAV_RW", m.Mix_LoadWAV_RW) &&
+                          resolve(library, "Mix_FreeChunk", m.Mix_FreeChunk) &&
+                          resolve(library, "Mix_AllocateChannels", m.Mix_AllocateChannels) &&
+                          resolve(library, "Mix_PlayChannel", m.Mix_PlayChannel) &&
+                          resolve(library, "Mix_HaltChannel", m.Mix_HaltChannel) &&
+                          resolve(library, "Mix_Playing", m.Mix_Playing);
+    if (!complete)
+        return std::nullopt;
+    return m;
+}
+
+// Nil when the library is not on the machine: sounds are then only checked and never heard.
+const MixerLibrary* mixerLibrary() {
+    static const std::optional<MixerLibrary> library = loadMixerLibrary();
+    return library ? &*library : nullptr;
+}
+
+// The library, once something has found it loaded.
+const MixerLibrary& lib() {
+    return *mixerLibrary();
+}
 
 // Only trivially destructible members: sounds held by other static objects are destroyed after
 // this state would be, and must still find it intact.
 struct Output {
-    OutputState state = OutputState::Closed;
     bool forcedSilent = false;
+    bool decodingBroken = false;  // not even the dummy driver starts: files are only checked
+    bool decodersLoaded = false;
+    bool shutDown = false;  // closed at process exit
     bool atExitRegistered = false;
-    int allocatedChannels = 0;
+    Driver driver = Driver::None;
+    bool mixerOpen = false;
+    Playback playback = Playback::Untried;
+    int64_t closeAtMs = 0;  // loop time from which the open device may close if nothing plays
     std::bitset<kMaxVoices> voicesInUse;
 };
 
@@ -45,56 +154,185 @@ std::function<void(const Sound&, SoundEvent)>& observer() {
     return o;
 }
 
-bool audible() {
-    return output().state == OutputState::Device && !output().forcedSilent;
+bool playbackOpen() {
+    const Output& o = output();
+    return o.mixerOpen && o.driver == Driver::Playback;
+}
+
+void closeMixer() {
+    Output& o = output();
+    if (!o.mixerOpen)
+        return;
+    lib().Mix_HaltChannel(-1);
+    lib().Mix_CloseAudio();  // decoded chunks stay valid: they are plain memory in the fixed format
+    o.mixerOpen = false;
+}
+
+void stopDriver() {
+    Output& o = output();
+    closeMixer();
+    if (o.driver != Driver::None)
+        lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    o.driver = Driver::None;
 }
 
 void shutDownAudio() {
     Output& o = output();
-    if (o.state == OutputState::Device || o.state == OutputState::Silent) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
-    Mix_Quit();
-    if (SDL_WasInit(SDL_INIT_AUDIO))
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (SDL_WasInit(0) == 0)
-        SDL_Quit();
+    stopDriver();
+    if (o.decodersLoaded)
+        lib().Mix_Quit();
+    if (lib().SDL_WasInit(0) == 0)
+        lib().SDL_Quit();
     // Chunks freed after this point only release their memory, which the mixer allows.
-    o.state = OutputState::ShutDown;
+    o.shutDown = true;
 }
 
-bool openMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    return true;
-}
-
-OutputState ensureOpen() {
+// Starts SDL's audio on `wanted`, stopping the driver that runs instead.
+bool startDriver(Driver wanted) {
     Output& o = output();
-    if (o.state != OutputState::Closed)
-        return o.state;
-    // MP3 support may come from a decoder library loaded here; WAV needs nothing.
-    Mix_Init(MIX_INIT_MP3);
-    if (!o.forcedSilent && openMixer()) {
-        o.state = OutputState::Device;
-    } else {
-        // No device (or none wanted): the dummy driver still gives the mixer a format to decode
-        // into, so a bad file is found at open time just as with a device.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        o.state = openMixer() ? OutputState::Silent : OutputState::Unavailable;
-    }
-    if (o.state != OutputState::Unavailable)
-        o.allocatedChannels = Mix_AllocateChannels(-1);
+    if (o.driver == wanted)
+        return true;
+    if (!mixerLibrary())
+        return false;
+    stopDriver();
     if (!o.atExitRegistered) {
         o.atExitRegistered = true;
         std::atexit(shutDownAudio);
     }
-    return o.state;
+    // SDL would otherwise turn SIGTERM and SIGINT into events of its own that nothing reads, and
+    // the program could no longer be ended by them.
+    lib().SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (wanted == Driver::Decoding)
+        lib().SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool started = lib().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (wanted == Driver::Decoding)
+        lib().SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the user's choice again, for playback
+    if (started)
+        o.driver = wanted;
+    return started;
+}
+
+bool openMixer(int frames) {
+    if (lib().Mix_OpenAudioDevice(kFrequency, kFormat, kChannels, frames, nullptr, 0) != 0)
+        return false;
+    output().mixerOpen = true;
+    return true;
+}
+
+void checkIdle();
+
+Timer& idleTimer() {
+    static Ref<Timer> timer = [] {
+        // The loop is made first so that it outlives the timer at exit.
+        EventLoop::current();
+        Ref<Timer> t = make<Timer>();
+        t->addEventHandler(Timer::kAction, RuntimeCreateDelegate(
+                                               [](std::span<const Value>) {
+                                                   checkIdle();
+                                                   return Value();
+                                               },
+                                               "(  )"));
+        return t;
+    }();
+    return *timer;
+}
+
+// The device may close from `closeAt` on. A runtime timer looks at it on the main thread (the
+// mixer cannot be closed from its own audio thread), and only when the time comes: a later time
+// needs no new arming, since the check at the armed time moves on by itself.
+void setCloseAt(int64_t closeAt) {
+    Output& o = output();
+    o.closeAtMs = closeAt;
+    Timer& timer = idleTimer();
+    EventLoop& loop = EventLoop::current();
+    if (loop.armed(timer) && timer.nextFiring_() <= closeAt)
+        return;
+    const int64_t wait =
+        std::clamp<int64_t>(closeAt - loop.now(), 1, std::numeric_limits<int32_t>::max());
+    timer.setPeriod(static_cast<int32_t>(wait));
+    timer.setMode(Timer::kModeSingle);
+}
+
+void checkIdle() {
+    Output& o = output();
+    if (!playbackOpen())
+        return;
+    const int64_t now = EventLoop::current().now();
+    // Still sounding past its length (the device's latency): look again a while later.
+    if (lib().Mix_Playing(-1) > 0)
+        o.closeAtMs = std::max(o.closeAtMs, now + kIdleCloseMs);
+    if (now < o.closeAtMs) {
+        setCloseAt(o.closeAtMs);
+        return;
+    }
+    stopDriver();
+}
+
+// Opens the device when it is not open; false when nothing can be heard. A machine whose device
+// never opened stays silent, so that each sound does not probe the drivers again.
+bool ensurePlayback() {
+    Output& o = output();
+    if (o.forcedSilent || o.shutDown || o.playback == Playback::Absent)
+        return false;
+    if (playbackOpen())
+        return true;
+    if (startDriver(Driver::Playback) && openMixer(kPlaybackFrames)) {
+        o.playback = Playback::Available;
+        setCloseAt(EventLoop::current().now() + kIdleCloseMs);
+        return true;
+    }
+    stopDriver();  // no half-started driver left behind with threads of its own
+    if (o.playback == Playback::Untried)
+        o.playback = Playback::Absent;
+    return false;
+}
+
+// A reopened mixer has its default channels again; this grows them to reach `channel`.
+bool ensureChannel(int channel) {
+    if (channel < lib().Mix_AllocateChannels(-1))
+        return true;
+    return channel < lib().Mix_AllocateChannels((channel / 8 + 1) * 8);
+}
+
+// A mixer to decode into: the playing one while it is open, else one on the dummy driver that
+// finishDecoding closes again at once. False when not even that starts.
+bool beginDecoding() {
+    Output& o = output();
+    if (o.mixerOpen)
+        return true;
+    if (o.decodingBroken || !mixerLibrary()) {
+        o.decodingBroken = true;
+        return false;
+    }
+    if (!o.decodersLoaded) {
+        // MP3 support may come from a decoder library loaded here; WAV needs nothing.
+        lib().Mix_Init(MIX_INIT_MP3);
+        o.decodersLoaded = true;
+    }
+    if (startDriver(Driver::Decoding) && openMixer(kDecodingFrames))
+        return true;
+    stopDriver();
+    o.decodingBroken = true;
+    return false;
+}
+
+void finishDecoding() {
+    if (output().driver == Driver::Decoding)
+        closeMixer();
+}
+
+// The last resort when SDL cannot start or is missing: without a decoder, accept files that begin
+// like a WAV or an MP3 so that sounds still load, and refuse the rest.
+bool looksLikeSound(const fs::path& file) {
+    unsigned char head[12] = {};
+    std::ifstream in(file, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const auto got = static_cast<size_t>(in.gcount());
+    if (got >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
+        return true;
+    if (got >= 3 && std::memcmp(head, "ID3", 3) == 0)
+        return true;
+    return got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
 }
 
 int acquireVoice() {
@@ -113,28 +351,8 @@ void releaseVoice(int voice) {
         output().voicesInUse.reset(static_cast<size_t>(voice));
 }
 
-// Makes sure the mixer has a channel numbered `voice`; false when it cannot grow.
-bool ensureChannel(int voice) {
-    Output& o = output();
-    if (o.state != OutputState::Device && o.state != OutputState::Silent)
-        return true;  // no mixer: channels are never used
-    if (voice < o.allocatedChannels)
-        return true;
-    int wanted = (voice / 8 + 1) * 8;
-    o.allocatedChannels = Mix_AllocateChannels(wanted);
-    return voice < o.allocatedChannels;
-}
-
-// The last resort when SDL cannot start: without a decoder, accept files that begin like a WAV
-// or an MP3 so that sounds still load, and refuse the rest.
-bool looksLikeSound(SDL_RWops* rw) {
-    unsigned char head[12] = {};
-    size_t got = SDL_RWread(rw, head, 1, sizeof head);
-    if (got >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0)
-        return true;
-    if (got >= 3 && std::memcmp(head, "ID3", 3) == 0)
-        return true;
-    return got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+int64_t lengthMs(const Mix_Chunk& chunk) {
+    return int64_t{chunk.alen} * 1000 / kBytesPerSecond;
 }
 
 void notify(const Sound& sound, SoundEvent event) {
@@ -146,31 +364,25 @@ void notify(const Sound& sound, SoundEvent event) {
 
 Ref<Sound> Sound::Open(const fs::path& file) {
     std::error_code error;
-    if (!fs::is_regular_file(file, error))
-        return nullptr;
-    OutputState state = ensureOpen();
-    if (state == OutputState::ShutDown)
+    if (!fs::is_regular_file(file, error) || output().shutDown)
         return nullptr;
 
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw)
-        return nullptr;
     Mix_Chunk* chunk = nullptr;
-    if (state == OutputState::Unavailable) {
-        bool plausible = looksLikeSound(rw);
-        if (SDL_RWclose(rw) != 0 || !plausible)
-            return nullptr;
-    } else {
-        chunk = Mix_LoadWAV_RW(rw, 1);  // closes rw in every case
+    if (beginDecoding()) {
+        SDL_RWops* rw = lib().SDL_RWFromFile(file.c_str(), "rb");
+        if (rw)
+            chunk = lib().Mix_LoadWAV_RW(rw, 1);  // closes rw in every case
+        finishDecoding();
         if (!chunk)
             return nullptr;
+    } else if (!looksLikeSound(file)) {
+        return nullptr;
     }
 
     int voice = acquireVoice();
-    if (voice < 0 || !ensureChannel(voice)) {
-        releaseVoice(voice);
+    if (voice < 0) {
         if (chunk)
-            Mix_FreeChunk(chunk);
+            lib().Mix_FreeChunk(chunk);
         return nullptr;
     }
     return make<Sound>(String(file.stem().string()), chunk, voice);
@@ -180,26 +392,31 @@ Sound::Sound(String name, Mix_Chunk* chunk, int channel)
     : name_(std::move(name)), chunk_(chunk), channel_(channel) {}
 
 Sound::~Sound() {
-    if (audible())
-        Mix_HaltChannel(channel_);
+    if (playbackOpen())
+        lib().Mix_HaltChannel(channel_);
     if (chunk_)
-        Mix_FreeChunk(chunk_);
+        lib().Mix_FreeChunk(chunk_);
     releaseVoice(channel_);
 }
 
 void Sound::Play() {
     notify(*this, SoundEvent::Played);
-    if (!audible() || !chunk_)
+    if (!chunk_ || !ensurePlayback() || !ensureChannel(channel_))
         return;
-    Mix_HaltChannel(channel_);
+    lib().Mix_HaltChannel(channel_);
     // A sound that the device cannot start now is simply not heard; the game goes on.
-    Mix_PlayChannel(channel_, chunk_, 0);
+    lib().Mix_PlayChannel(channel_, chunk_, 0);
+    const int64_t end = EventLoop::current().now() + lengthMs(*chunk_) + kIdleCloseMs;
+    setCloseAt(std::max(output().closeAtMs, end));
 }
 
 void Sound::Stop() {
     notify(*this, SoundEvent::Stopped);
-    if (audible())
-        Mix_HaltChannel(channel_);
+    if (!playbackOpen())
+        return;
+    lib().Mix_HaltChannel(channel_);
+    if (lib().Mix_Playing(-1) == 0)
+        setCloseAt(EventLoop::current().now() + kIdleCloseMs);
 }
 
 void Sound::SetObserver(std::function<void(const Sound&, SoundEvent)> o) {
@@ -208,13 +425,28 @@ void Sound::SetObserver(std::function<void(const Sound&, SoundEvent)> o) {
 
 void Sound::UseSilentOutput_() {
     Output& o = output();
-    if (o.state == OutputState::Device)
-        Mix_HaltChannel(-1);
     o.forcedSilent = true;
+    if (o.driver == Driver::Playback)
+        stopDriver();
 }
 
 bool Sound::SilentOutput_() {
-    return !audible();
+    const Output& o = output();
+    if (o.playback == Playback::Untried)
+        ensurePlayback();  // a probe; the device closes again when it stays idle
+    return o.forcedSilent || o.shutDown || o.playback != Playback::Available;
+}
+
+void Sound::UseMixerLibrary_(const char* soname) {
+    mixerSoname() = soname;
+}
+
+bool Sound::DeviceOpen_() {
+    return playbackOpen();
+}
+
+bool Sound::Playing_() const {
+    return playbackOpen() && lib().Mix_Playing(channel_) != 0;
 }
 
 }  // namespace rt

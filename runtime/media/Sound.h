@@ -13,9 +13,12 @@ namespace rt {
 enum class SoundEvent { Played, Stopped };
 
 // A decoded sound (MP3 or WAV) with one voice of its own: playing it again restarts it, and
-// sounds never cut each other off. The audio device is opened on the first open. When there is
-// no device (or SDL cannot start), or after UseSilentOutput_, output is silent: files are still
-// decoded, so a bad file still opens as nil, but Play and Stop only tell the observer.
+// sounds never cut each other off. Opening only decodes; the audio device opens at a Play and
+// closes again once nothing has played for about two seconds, so an idle program keeps no audio
+// thread running. When there is no device (or SDL cannot start), or after UseSilentOutput_,
+// output is silent: files are still decoded, so a bad file still opens as nil, but Play and Stop
+// only tell the observer. Without SDL2_mixer on the machine files are only checked by their
+// first bytes.
 class Sound : public Object {
   public:
     // Nil when the file is missing, unreadable or not a sound; never raises for a bad file.
@@ -38,8 +41,14 @@ class Sound : public Object {
     // Test hook: from now on sounds are decoded for a silent output and no audio device is
     // touched. Takes effect for sounds opened afterwards; call it before the first Open.
     static void UseSilentOutput_();
-    // True when sounds are not heard (forced, or no device could be opened).
+    // True when sounds are not heard (forced, or no device could be opened). Before the first
+    // Play this tries the device.
     static bool SilentOutput_();
+    // Test hook: loads the mixer from `soname` (a literal) instead; call it before the first Open.
+    static void UseMixerLibrary_(const char* soname);
+    // Test hooks: whether the audio device is open now, and whether this sound is sounding on it.
+    static bool DeviceOpen_();
+    bool Playing_() const;
 
     Sound(String name, Mix_Chunk* chunk, int channel);  // use Open
 

@@ -2,6 +2,8 @@
 // test itself, so nothing here depends on the shipped resources.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,8 @@
 #include "runtime/media/FolderItem.h"
 #include "runtime/media/Picture.h"
 #include "runtime/media/Sound.h"
+#include "runtime/ui/Clock.h"
+#include "runtime/ui/EventLoop.h"
 
 namespace {
 
@@ -159,8 +163,9 @@ TEST_F(SoundTest, BadSoundFilesOpenAsNil) {
     EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.wav")->OpenAsSound());
 }
 
-// A process of its own, so that the audio output is chosen afresh: with a driver that does not
-// exist, sounds must still open (silently) and play without harm, and the exit must be clean.
+// Processes of their own, so that the audio output is chosen afresh: with a driver that does not
+// exist, or without the mixer library, sounds must still open (silently) and play without harm,
+// a file that is no sound is still refused, and the exit is clean.
 TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -168,22 +173,98 @@ TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
     fs::path wav = dir.write("Tada.wav", wavBytes());
     fs::path mp3 = dir.write("Chimes.mp3", mp3Bytes());
     fs::path bad = dir.write("Broken.wav", noise(300));
+    struct Case {
+        const char* name;
+        void (*setUp)();
+    };
+    const Case cases[] = {
+        {"no such driver", [] { setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1); }},
+        {"no mixer library", [] { Sound::UseMixerLibrary_("libverbalune-no-such-mixer.so.0"); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(
+            {
+                c.setUp();
+                Ref<Sound> a = Sound::Open(wav);
+                Ref<Sound> b = Sound::Open(mp3);
+                bool ok = a && b && !Sound::Open(bad) && Sound::SilentOutput_();
+                if (ok) {
+                    a->Play();
+                    b->Play();
+                    a->Stop();
+                    ok = !Sound::DeviceOpen_();
+                }
+                // This process made its own copy of the fixture files (the test ran afresh in it).
+                fs::remove_all(dir.path());
+                std::exit(ok ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.name;
+    }
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+// The device on SDL's dummy driver, in a process of its own (no forced silence) on the virtual
+// clock: opening a sound only decodes; the device opens at a Play and closes once nothing has
+// played for two seconds; sounds opened before play again after it reopens, on voices past the
+// mixer's default eight channels. Starting SDL leaves SIGTERM to the system.
+std::string IdleDeviceScenario(const fs::path& shortWav, const fs::path& longWav) {
+    VirtualClock clock;
+    EventLoop::current().setClock(&clock);
+    std::vector<Ref<Sound>> clicks;
+    for (int i = 0; i < 8; ++i) clicks.push_back(Sound::Open(shortWav));
+    Ref<Sound> tune = Sound::Open(longWav);  // the ninth voice
+    if (!tune || !clicks.back())
+        return "the sounds did not open";
+    if (Sound::DeviceOpen_())
+        return "opening a sound opened the device";
+
+    clicks[0]->Play();
+    clicks[0]->Stop();
+    clock.advance(1999);
+    if (!Sound::DeviceOpen_())
+        return "the device closed before two quiet seconds";
+    clock.advance(1);
+    if (Sound::DeviceOpen_())
+        return "the device stayed open after two quiet seconds";
+
+    tune->Play();
+    if (!tune->Playing_())
+        return "the ninth voice is not heard on the reopened device";
+    clock.advance(30000);  // virtual time; on the device the tune has only begun
+    if (!Sound::DeviceOpen_())
+        return "the device closed while a sound was playing";
+    tune->Stop();
+    clock.advance(2000);
+    if (Sound::DeviceOpen_())
+        return "the device stayed open after the last sound stopped";
+    tune->Play();
+    if (!tune->Playing_())
+        return "a sound decoded before the device closed does not play after it reopens";
+
+    struct sigaction term {};
+    sigaction(SIGTERM, nullptr, &term);
+    if (term.sa_handler != SIG_DFL)
+        return "SDL took over SIGTERM";
+    EventLoop::current().setClock(nullptr);
+    return "";
+}
+
+TEST(AudioDeviceDeathTest, OpensToPlayAndClosesWhenIdle) {
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    fs::path shortWav = dir.write("Click.wav", wavBytes());
+    fs::path longWav = dir.write("Tune.wav", wavBytes(8000 * 10));
     EXPECT_EXIT(
         {
-            setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
-            Ref<Sound> a = Sound::Open(wav);
-            Ref<Sound> b = Sound::Open(mp3);
-            bool ok = a && b && !Sound::Open(bad) && Sound::SilentOutput_();
-            if (ok) {
-                a->Play();
-                b->Play();
-                a->Stop();
-            }
-            // This process made its own copy of the fixture files (the test ran afresh in it).
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            const std::string failure = IdleDeviceScenario(shortWav, longWav);
             fs::remove_all(dir.path());
-            std::exit(ok ? 0 : 1);
+            std::fputs(failure.c_str(), stderr);
+            std::exit(failure.empty() ? 0 : 1);
         },
-        ::testing::ExitedWithCode(0), "");
+        ::testing::ExitedWithCode(0), "^$");
     GTEST_FLAG_SET(death_test_style, style);
 }
 

@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QStyleFactory>
 
-#include <SDL_hints.h>
-
 #include "runtime/present/qt/QtControlView.h"
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtMenuBuilder.h"
@@ -386,9 +384,6 @@ class Desktop {
         QApplication::setQuitOnLastWindowClosed(false);
         QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                                   QStringLiteral("Liberation Serif"));
-        // SDL, which plays the sounds, would otherwise turn SIGTERM and SIGINT into events of its
-        // own that nothing reads, and a desktop program must end when the session asks it to.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         presenter_ = std::make_unique<QtPresenter>();
     }
     ~Desktop() { shutdown(); }
