@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kNotASymbol = 255;
+constexpr uint16_t kLineEnd = 0x0A0D;  // CR LF in memory order
 
 // Two output characters for every 12-bit value, first character in the low byte, so that the
 // encoder does one lookup per two characters.
@@ -24,71 +25,150 @@ struct PairTable {
 constexpr PairTable kPairs{};
 
 // The decoding tables are constant data, so there is nothing to build at run time and nothing
-// that two first calls could race on. kSymbol holds each byte's value 0 to 63 or kNotASymbol;
-// kPlaced[i] holds the value already shifted to place i of a group of four, with bit 24 set for a
-// byte outside the alphabet, so that OR-ing four lookups both assembles the 24 bits and flags a
-// group that holds anything else.
-constexpr uint32_t kInvalidBit = 1u << 24;
+// that two first calls could race on. symbol holds each byte's value 0 to 63 or kNotASymbol.
+// placed[i] holds the value already moved to where the symbol at place i of a group of four
+// lands in the three decoded bytes, in memory order, so that OR-ing four lookups gives the bytes
+// ready for one store; a byte outside the alphabet sets kInvalidBit, which no value reaches, so
+// the same OR tells whether the group holds anything else.
+constexpr uint32_t kInvalidBit = 1u << 31;
 struct DecodeTables {
     uint8_t symbol[256] = {};
     uint32_t placed[4][256] = {};
     constexpr DecodeTables() {
         for (int b = 0; b < 256; ++b) {
             symbol[b] = kNotASymbol;
-            for (int i = 0; i < 4; ++i) placed[i][b] = kInvalidBit;
+            for (auto& place : placed) place[b] = kInvalidBit;
         }
-        for (int v = 0; v < 64; ++v) {
+        for (uint32_t v = 0; v < 64; ++v) {
             auto c = static_cast<uint8_t>(kAlphabet[v]);
             symbol[c] = static_cast<uint8_t>(v);
-            for (int i = 0; i < 4; ++i) placed[i][c] = static_cast<uint32_t>(v) << (18 - 6 * i);
+            placed[0][c] = v << 2;                         // high six bits of byte 0
+            placed[1][c] = (v >> 4) | (v & 15) << 12;      // low two of byte 0, high four of 1
+            placed[2][c] = (v >> 2) << 8 | (v & 3) << 22;  // low four of byte 1, high two of 2
+            placed[3][c] = v << 16;                        // low six bits of byte 2
         }
     }
 };
 constexpr DecodeTables kDecode{};
 
-inline uint32_t GroupValue(const uint8_t* p) {
+// The three bytes of the group at p in memory order (the fourth byte is 0), or kInvalidBit set.
+inline uint32_t GroupBytes(const uint8_t* p) {
     return kDecode.placed[0][p[0]] | kDecode.placed[1][p[1]] | kDecode.placed[2][p[2]] |
            kDecode.placed[3][p[3]];
 }
 
-size_t DataPartLength(const uint8_t* in, size_t n) {
-    if (n == 0)
-        return 0;
-    const void* pad = std::memchr(in, '=', n);
-    return pad ? static_cast<size_t>(static_cast<const uint8_t*>(pad) - in) : n;
+constexpr uint8_t kPad = '=';
+
+// Whether c is a symbol, by arithmetic rather than the table, so that the compiler can classify
+// many bytes at once.
+inline uint8_t IsSymbol(uint8_t c) {
+    return static_cast<uint8_t>((static_cast<uint8_t>((c | 0x20) - 'a') < 26) |
+                                (static_cast<uint8_t>(c - '0') < 10) | (c == '+') | (c == '/'));
 }
 
-// Encodes count whole groups of three bytes; reads no byte at or beyond inEnd.
+// Eight characters for the six bytes in the top of v (loaded big-endian), as four pairs.
+inline void EncodeSix(uint64_t v, uint8_t* out) {
+    Store16(out, kPairs.pair[v >> 52]);
+    Store16(out + 2, kPairs.pair[(v >> 40) & 0xFFF]);
+    Store16(out + 4, kPairs.pair[(v >> 28) & 0xFFF]);
+    Store16(out + 6, kPairs.pair[(v >> 16) & 0xFFF]);
+}
+
+// Sixteen characters for in[0, 12); reads in[0, 14).
+inline void EncodeTwelve(const uint8_t* in, uint8_t* out) {
+    EncodeSix(LoadBigEndian64(in), out);
+    EncodeSix(LoadBigEndian64(in + 6), out + 8);
+}
+
+// Encodes count whole groups of three bytes; reads no byte at or beyond inEnd and writes exactly
+// 4 * count characters.
 uint8_t* EncodeTriples(const uint8_t* in, const uint8_t* inEnd, size_t count, uint8_t* out) {
-    // Six bytes from each 8-byte load, twelve per step, as long as the loads stay in the input.
-    auto encodeSix = [](uint64_t v) {
-        return kPairs.pair[v >> 52] | static_cast<uint64_t>(kPairs.pair[(v >> 40) & 0xFFF]) << 16 |
-               static_cast<uint64_t>(kPairs.pair[(v >> 28) & 0xFFF]) << 32 |
-               static_cast<uint64_t>(kPairs.pair[(v >> 16) & 0xFFF]) << 48;
-    };
-    while (count >= 4 && inEnd - in >= 14) {
-        uint64_t a = LoadBigEndian64(in);
-        uint64_t b = LoadBigEndian64(in + 6);
-        Store64(out, encodeSix(a));
-        Store64(out + 8, encodeSix(b));
-        in += 12;
-        out += 16;
-        count -= 4;
-    }
-    while (count >= 2 && inEnd - in >= 8) {
-        Store64(out, encodeSix(LoadBigEndian64(in)));
-        in += 6;
-        out += 8;
-        count -= 2;
-    }
-    for (; count > 0; --count) {
+    for (; count >= 4 && inEnd - in >= 14; count -= 4, in += 12, out += 16) EncodeTwelve(in, out);
+    for (; count >= 2 && inEnd - in >= 8; count -= 2, in += 6, out += 8)
+        EncodeSix(LoadBigEndian64(in), out);
+    for (; count > 0; --count, in += 3, out += 4) {
         uint32_t v = static_cast<uint32_t>(in[0]) << 16 | static_cast<uint32_t>(in[1]) << 8 | in[2];
         Store16(out, kPairs.pair[v >> 12]);
         Store16(out + 2, kPairs.pair[v & 0xFFF]);
-        in += 3;
-        out += 4;
     }
     return out;
+}
+
+// Whole lines of groupsPerLine groups and their CR LF, as long as the input holds the bytes that
+// the steps of twelve read past a line and the result has room for what they write past it (both
+// hold while more than a line of input is left; the last lines go the exact way). A line's last
+// step may encode up to three groups of the next line; the line end and the next line overwrite
+// them.
+template <size_t kGroupsPerLine>
+void EncodeLines(const uint8_t*& in, const uint8_t* inEnd, size_t groupsPerLine, uint8_t*& out) {
+    const size_t groups = kGroupsPerLine ? kGroupsPerLine : groupsPerLine;
+    const size_t steps = (groups + 3) / 4;
+    while (static_cast<size_t>(inEnd - in) >= 12 * steps + 2) {
+        for (size_t s = 0; s < steps; ++s) EncodeTwelve(in + 12 * s, out + 16 * s);
+        Store16(out + 4 * groups, kLineEnd);
+        in += 3 * groups;
+        out += 4 * groups + 2;
+    }
+}
+
+// The symbols of the group starting at p, gathered one by one past any other bytes; the slow way
+// for groups with line ends, blanks or noise in them.
+struct GatheredGroup {
+    uint32_t bits = 0;  // the symbols' values, the first in the highest place
+    int symbols = 0;
+    bool lineStart = false;  // an LF stood before the group's first symbol
+};
+
+// Stops at the pad, which ends the data, and leaves p there.
+GatheredGroup Gather(const uint8_t*& p, const uint8_t* end) {
+    GatheredGroup group;
+    while (group.symbols < 4 && p < end) {
+        uint8_t c = *p;
+        if (c == kPad)
+            return group;
+        ++p;
+        uint8_t v = kDecode.symbol[c];
+        if (v != kNotASymbol) {
+            group.bits = group.bits << 6 | v;
+            ++group.symbols;
+        } else if (c == '\n' && group.symbols == 0) {
+            group.lineStart = true;  // between two groups: the next line may go the fast way
+            return group;
+        }
+    }
+    return group;
+}
+
+// Decodes whole lines of width symbols ended by CR LF or LF, one validity check per line, for as
+// long as they come. Stops at the first line that holds anything else, or ends otherwise, or that
+// the input or the result cannot hold whole; its groups are left to the caller.
+template <size_t kWidth>
+void DecodeLines(const uint8_t*& p, const uint8_t* end, size_t lineWidth, uint8_t*& out,
+                 const uint8_t* outEnd) {
+    const size_t width = kWidth ? kWidth : lineWidth;
+    const size_t lineBytes = width / 4 * 3;
+    // The last group's 4-byte store writes one byte past the line's bytes.
+    while (static_cast<size_t>(end - p) >= width + 2 &&
+           static_cast<size_t>(outEnd - out) > lineBytes) {
+        uint32_t flags = 0;
+        uint8_t* o = out;
+        for (size_t g = 0; g < width; g += 4, o += 3) {
+            uint32_t x = GroupBytes(p + g);
+            flags |= x;
+            Store32(o, x);  // its fourth byte is overwritten by the next group
+        }
+        const uint8_t* next = p + width;
+        if ((flags & kInvalidBit) != 0)
+            return;
+        if (next[0] == '\r' && next[1] == '\n')
+            next += 2;
+        else if (next[0] == '\n')
+            next += 1;
+        else
+            return;
+        p = next;
+        out = o;
+    }
 }
 
 }  // namespace
@@ -105,24 +185,29 @@ uint8_t* Base64Encode(const uint8_t* in, size_t n, int32_t lineWrap, uint8_t* ou
     const uint8_t* inEnd = in + n;
     int32_t width = lineWrap & ~3;
     const size_t groupsPerLine = width > 0 ? static_cast<size_t>(width) / 4 : SIZE_MAX;
+    if (groupsPerLine == 19)
+        EncodeLines<19>(in, inEnd, groupsPerLine, out);  // the default width of 76
+    else if (groupsPerLine <= 1024)
+        EncodeLines<0>(in, inEnd, groupsPerLine, out);
+
+    // What is left, in pieces that end where a line does.
     size_t untilLineEnd = groupsPerLine;
-    auto endGroup = [&](size_t groups) {
+    auto endGroups = [&](size_t groups) {
         untilLineEnd -= groups;
         if (untilLineEnd == 0) {
-            *out++ = '\r';
-            *out++ = '\n';
+            Store16(out, kLineEnd);
+            out += 2;
             untilLineEnd = groupsPerLine;
         }
     };
-
-    for (size_t triples = n / 3; triples > 0;) {
+    for (size_t triples = static_cast<size_t>(inEnd - in) / 3; triples > 0;) {
         size_t chunk = std::min(triples, untilLineEnd);
         out = EncodeTriples(in, inEnd, chunk, out);
         in += 3 * chunk;
         triples -= chunk;
-        endGroup(chunk);
+        endGroups(chunk);
     }
-    if (size_t rest = n % 3; rest != 0) {
+    if (size_t rest = static_cast<size_t>(inEnd - in); rest != 0) {
         uint32_t b0 = in[0];
         uint32_t b1 = rest == 2 ? in[1] : 0;
         out[0] = static_cast<uint8_t>(kAlphabet[b0 >> 2]);
@@ -130,102 +215,81 @@ uint8_t* Base64Encode(const uint8_t* in, size_t n, int32_t lineWrap, uint8_t* ou
         out[2] = rest == 2 ? static_cast<uint8_t>(kAlphabet[(b1 & 15) << 2]) : '=';
         out[3] = '=';
         out += 4;
-        endGroup(1);
+        endGroups(1);
     }
     return out;
 }
 
 size_t Base64DecodedLength(const uint8_t* in, size_t n) {
-    size_t data = DataPartLength(in, n);
-    // Arithmetic rather than the table here, so that the compiler can classify many bytes at once.
-    size_t symbols = CountBytes(in, data, [](uint8_t c) {
-        return static_cast<uint8_t>((static_cast<uint8_t>((c | 0x20) - 'a') < 26) |
-                                    (static_cast<uint8_t>(c - '0') < 10) | (c == '+') | (c == '/'));
-    });
+    // The symbols before the first pad. Blocks of constant length are counted and searched for
+    // the pad at once; the block that holds it is counted up to it.
+    size_t symbols = 0;
+    for (; n >= kCountBlock; in += kCountBlock, n -= kCountBlock) {
+        uint8_t count = 0, pad = 0;
+        for (size_t i = 0; i < kCountBlock; ++i) {
+            count = static_cast<uint8_t>(count + IsSymbol(in[i]));
+            pad |= in[i] == kPad;
+        }
+        if (pad) {
+            n = kCountBlock;
+            break;
+        }
+        symbols += count;
+    }
+    for (size_t i = 0; i < n && in[i] != kPad; ++i) symbols += IsSymbol(in[i]);
     return 3 * symbols / 4;
 }
 
 uint8_t* Base64Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    // The data part ends at the first pad; the fast ways below take no group with a pad in it,
+    // and the slow one stops there.
     const uint8_t* p = in;
-    const uint8_t* end = in + DataPartLength(in, n);
+    const uint8_t* end = in + n;
     uint8_t* const outEnd = out + capacity;
 
     // Text broken into lines: the first line tells their width, when it is whole groups of four
-    // followed by a line end. Each such line is then decoded with one check for anything outside
-    // the alphabet instead of one per group.
+    // followed by a line end.
     size_t width = 0;
     while (p + width < end && kDecode.symbol[p[width]] != kNotASymbol) ++width;
     if (width % 4 != 0 || p + width == end || (p[width] != '\r' && p[width] != '\n'))
         width = 0;
-    const size_t lineBytes = width / 4 * 3;
     // Lines are tried only from their start: after a line with noise in it the groups below take
     // over until the next line end.
-    const uint8_t* lineStart = p;
+    bool lineStart = true;
 
     for (;;) {
-        while (width != 0 && p == lineStart && static_cast<size_t>(end - p) >= width + 2 &&
-               static_cast<size_t>(outEnd - out) > lineBytes) {
-            uint32_t flags = 0;
-            uint8_t* o = out;
-            for (size_t g = 0; g < width; g += 4) {
-                uint32_t x = GroupValue(p + g);
-                flags |= x;
-                Store32(o, __builtin_bswap32(x << 8));  // the fourth byte is overwritten next
-                o += 3;
-            }
-            if (flags & kInvalidBit)
-                break;  // a line with something else in it: the groups below sort it out
-            p += width;
-            out = o;
-            if (p[0] == '\r' && p[1] == '\n')
-                p += 2;
-            else if (p[0] == '\n')
-                p += 1;
-            else
-                break;
-            lineStart = p;
-        }
+        if (lineStart && width == 76)
+            DecodeLines<76>(p, end, width, out, outEnd);
+        else if (lineStart && width != 0)
+            DecodeLines<0>(p, end, width, out, outEnd);
+        lineStart = false;
         // Unbroken runs of symbols, two groups per step; the 8-byte store needs 8 bytes of room.
         while (end - p >= 8 && outEnd - out >= 8) {
-            uint32_t x = GroupValue(p);
-            uint32_t y = GroupValue(p + 4);
-            if ((x | y) & kInvalidBit)
+            uint32_t x = GroupBytes(p);
+            uint32_t y = GroupBytes(p + 4);
+            if (((x | y) & kInvalidBit) != 0)
                 break;
-            Store64(out, __builtin_bswap64((static_cast<uint64_t>(x) << 24 | y) << 16));
+            Store64(out, x | static_cast<uint64_t>(y) << 24);
             p += 8;
             out += 6;
         }
-        if (end - p >= 4 && outEnd - out >= 3) {
-            uint32_t x = GroupValue(p);
-            if (!(x & kInvalidBit)) {
-                out[0] = static_cast<uint8_t>(x >> 16);
-                out[1] = static_cast<uint8_t>(x >> 8);
-                out[2] = static_cast<uint8_t>(x);
+        if (end - p >= 4 && outEnd - out >= 4) {
+            uint32_t x = GroupBytes(p);
+            if ((x & kInvalidBit) == 0) {
+                Store32(out, x);
                 p += 4;
                 out += 3;
                 continue;
             }
         }
-        // A group with a line end, a blank or other noise in it: gather its symbols one by one.
-        uint32_t bits = 0;
-        int got = 0;
-        bool lineEnded = false;
-        while (got < 4 && p < end) {
-            uint8_t c = *p++;
-            uint8_t v = kDecode.symbol[c];
-            if (v != kNotASymbol) {
-                bits = bits << 6 | v;
-                ++got;
-            } else if (c == '\n' && got == 0) {
-                lineEnded = true;  // between two groups: the next line may go the fast way
-                break;
-            }
-        }
-        if (lineEnded) {
-            lineStart = p;
+        // A group with a line end, a blank or other noise in it.
+        GatheredGroup group = Gather(p, end);
+        if (group.lineStart) {
+            lineStart = true;
             continue;
         }
-        if (got == 4 && outEnd - out >= 3) {
+        uint32_t bits = group.bits;
+        if (group.symbols == 4 && outEnd - out >= 3) {
             out[0] = static_cast<uint8_t>(bits >> 16);
             out[1] = static_cast<uint8_t>(bits >> 8);
             out[2] = static_cast<uint8_t>(bits);
@@ -233,9 +297,9 @@ uint8_t* Base64Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity
             continue;
         }
         // The last, short group: two symbols make one byte, three make two, one makes none.
-        if (got == 2 && out < outEnd) {
+        if (group.symbols == 2 && out < outEnd) {
             *out++ = static_cast<uint8_t>(bits >> 4);
-        } else if (got == 3 && outEnd - out >= 2) {
+        } else if (group.symbols == 3 && outEnd - out >= 2) {
             *out++ = static_cast<uint8_t>(bits >> 10);
             *out++ = static_cast<uint8_t>(bits >> 2);
         }

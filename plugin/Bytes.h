@@ -7,6 +7,12 @@
 // Small helpers shared by the codecs: unaligned loads and stores, and the hexadecimal digits.
 namespace textcodec {
 
+inline uint64_t Load64(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 inline uint64_t LoadBigEndian64(const uint8_t* p) {
     uint64_t v;
     std::memcpy(&v, p, sizeof v);
@@ -29,32 +35,43 @@ inline void Store64(uint8_t* p, uint64_t v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// How many bytes of in[0, n) satisfy test (a function of one byte giving 0 or 1). The sums run
-// in blocks whose byte-wide partial counts cannot overflow, which lets the compiler test many
-// bytes per instruction.
+// The counting loops run in blocks whose byte-wide partial counts cannot overflow, which lets the
+// compiler test many bytes per instruction; a whole number of vector widths, so that no block
+// ends in a byte-at-a-time remainder.
+inline constexpr size_t kCountBlock = 224;
+
+// How many bytes of in[0, n) satisfy test (a function of one byte giving 0 or 1).
 template <class Test>
 inline size_t CountBytes(const uint8_t* in, size_t n, Test test) {
+    auto count = [&](const uint8_t* block, size_t length) {
+        uint8_t sum = 0;
+        for (size_t i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + test(block[i]));
+        return sum;
+    };
     size_t total = 0;
-    while (n > 0) {
-        size_t block = n < 255 ? n : 255;
-        uint8_t count = 0;
-        for (size_t i = 0; i < block; ++i) count = static_cast<uint8_t>(count + test(in[i]));
-        total += count;
-        in += block;
-        n -= block;
-    }
-    return total;
+    // Whole blocks, whose constant length lets the compiler drop the remainder handling.
+    for (; n >= kCountBlock; in += kCountBlock, n -= kCountBlock) total += count(in, kCountBlock);
+    return total + count(in, n);
 }
 
-// a when choose is 1, b when it is 0, without a branch: the codecs' choices depend on the data,
-// which no branch predictor can guess on random input.
-inline uint32_t Select(uint32_t choose, uint32_t a, uint32_t b) {
-    uint32_t mask = 0u - choose;
-    return (a & mask) | (b & ~mask);
+// Bit k set when p[k] is value, for k from 0 to 63. The comparisons go into a byte array, which
+// the compiler does 16 bytes at a time, and one multiplication per eight of them gathers their low
+// bits into a byte of the mask.
+inline uint64_t ByteMask(const uint8_t* p, uint8_t value) {
+    constexpr uint64_t kGather = 0x0102040810204080;  // byte i's low bit to bit 56 + i
+    uint8_t equal[64];
+    for (int k = 0; k < 64; ++k) equal[k] = p[k] == value;
+    uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) mask |= (Load64(equal + 8 * w) * kGather) >> 56 << (8 * w);
+    return mask;
 }
-inline uint64_t Select64(uint64_t choose, uint64_t a, uint64_t b) {
-    uint64_t mask = 0u - choose;
-    return (a & mask) | (b & ~mask);
+
+// The number of bits set, without relying on an instruction the baseline target lacks.
+inline uint32_t BitCount(uint64_t x) {
+    x -= x >> 1 & 0x5555555555555555;
+    x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<uint32_t>(x * 0x0101010101010101 >> 56);
 }
 
 inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
@@ -72,6 +89,34 @@ struct HexValueTable {
     }
 };
 inline constexpr HexValueTable kHexValue{};
+
+// The same, times 16: the first digit's share of an escape's value.
+struct HexHighTable {
+    uint8_t value[256] = {};
+    constexpr HexHighTable() {
+        for (int c = 0; c < 256; ++c) value[c] = static_cast<uint8_t>(kHexValue.value[c] << 4);
+    }
+};
+inline constexpr HexHighTable kHexHigh{};
+
+// The value of an escape's two digit characters, indexed by them as loaded in memory order
+// (first | second << 8): one lookup in place of two and a combination.
+struct HexPairTable {
+    uint8_t value[65536] = {};
+    constexpr HexPairTable() {
+        for (int first = 0; first < 256; ++first)
+            for (int second = 0; second < 256; ++second)
+                value[first | second << 8] =
+                    static_cast<uint8_t>(kHexHigh.value[first] | kHexValue.value[second]);
+    }
+};
+inline constexpr HexPairTable kHexPair{};
+
+inline uint16_t Load16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 // "=XX"-style escape words: the introducer and the two upper-case digits of every byte value, in
 // memory order, so that one 32-bit store writes an escape (the fourth byte is scratch).

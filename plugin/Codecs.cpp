@@ -26,7 +26,16 @@ RTstring EncodeQuotedPrintable(RTstring data) {
 }
 
 RTstring DecodeQuotedPrintable(RTstring data, RTobject encoding) {
-    return ApplyResultEncoding(RunCodec(data, QuotedPrintableDecodedLength, QuotedPrintableDecode),
+    QuotedPrintableDecodePlan plan;
+    return ApplyResultEncoding(RunCodec(
+                                   data,
+                                   [&](const uint8_t* in, size_t n) {
+                                       plan = PlanQuotedPrintableDecoding(in, n);
+                                       return plan.length;
+                                   },
+                                   [&](const uint8_t* in, size_t n, uint8_t* out, size_t length) {
+                                       QuotedPrintableDecode(in, n, plan, out, length);
+                                   }),
                                encoding);
 }
 

@@ -1,6 +1,7 @@
 #include "plugin/QuotedPrintable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "plugin/Bytes.h"
@@ -44,112 +45,289 @@ struct KindTable {
 constexpr KindTable kKinds{};
 constexpr EscapeTable kEscapes{'='};
 
-constexpr uint64_t kSoftBreak = 0x0A0D3D;  // "=" CR LF in memory order
+// What an "=" does, by the two bytes after it as loaded in memory order (first | second << 8):
+// the escape's value in the low byte, bit 8 when it gives that byte (an escape) rather than
+// nothing (a soft line break), and from bit 9 on the number of bytes it takes with the "=".
+struct EqualsTable {
+    uint16_t effect[65536] = {};
+    constexpr EqualsTable() {
+        for (int first = 0; first < 256; ++first) {
+            for (int second = 0; second < 256; ++second) {
+                uint32_t effect;
+                if (first == kLF)
+                    effect = 2u << 9;
+                else if (first == kCR)
+                    effect = (second == kLF ? 3u : 2u) << 9;
+                else
+                    effect = 3u << 9 | 1u << 8 | kHexPair.value[first | second << 8];
+                this->effect[first | second << 8] = static_cast<uint16_t>(effect);
+            }
+        }
+    }
+};
+constexpr EqualsTable kEqualsEffects{};
 
-// Per byte value, what the encoder writes for it in memory order: as a literal (followed by a
-// soft line break, which the length includes or not), as an escape, and as an escape behind a
-// soft line break. One lookup then replaces the choice between them.
-struct OutputWords {
-    uint64_t word[3][256] = {};
-    constexpr OutputWords() {
+// The encoder works on chunks of eight bytes. Within a line, a literal adds 1 to the line
+// counter and an escape 3, so what a chunk does to the line depends only on the counter before it
+// and on which of its bytes are escapes: a table gives the counter after the chunk, and the
+// place where the line breaks in it (at most once: a line holds at least 68 characters, a chunk
+// at most 24). The line counter then passes from chunk to chunk through one table lookup,
+// without a branch on the data, which on binary input follows no pattern.
+//
+// A lone LF or CR is an escape like any other. A chunk with a CR (which may start a CR LF pair)
+// or with a blank before a line end goes to the careful step, byte by byte.
+constexpr size_t kChunk = 8;
+constexpr size_t kColumns = kLastLiteralColumn + 2;
+constexpr uint32_t kNoBreak = 0xFF;
+
+// Per place j of a chunk (and the byte after it, place 8) and byte value: bit j for an escape,
+// bit 8 + j for a blank, bit 15 + j for a line end (CR or LF, from place 1 on) and bit 24 + j for
+// a CR. A blank at place j before a line end then shows as bit j of (bits & bits >> 8) >> 8.
+struct ChunkClassTable {
+    uint32_t bits[kChunk + 1][256] = {};
+    constexpr ChunkClassTable() {
+        for (size_t j = 0; j <= kChunk; ++j) {
+            for (int b = 0; b < 256; ++b) {
+                uint8_t kind = kKinds.kind[b];
+                uint32_t v = 0;
+                if (j < kChunk && (kind & kEscaped))
+                    v |= 1u << j;
+                if (j < kChunk && (kind & kBlank))
+                    v |= 1u << (8 + j);
+                if (j > 0 && (kind & kLineEnd))
+                    v |= 1u << (15 + j);
+                if (j < kChunk && b == kCR)
+                    v |= 1u << (24 + j);
+                bits[j][b] = v;
+            }
+        }
+    }
+};
+constexpr ChunkClassTable kChunkClass{};
+
+// The places of a chunk that need the careful step, as bits: a CR, and a blank before a line end.
+inline uint32_t CarefulPlaces(uint32_t bits) {
+    return bits >> 24 | ((bits & bits >> 8) >> 8 & 0xFF);
+}
+
+struct ChunkLineTable {
+    uint8_t next[kColumns][256] = {};     // the line counter after the chunk
+    uint8_t breakAt[kColumns][256] = {};  // the place the new line starts at, or kNoBreak
+    uint8_t width[256] = {};              // the chunk's characters, soft line break aside
+    constexpr ChunkLineTable() {
+        for (uint32_t escapes = 0; escapes < 256; ++escapes) {
+            width[escapes] = static_cast<uint8_t>(kChunk + 2 * std::popcount(escapes));
+            for (uint32_t start = 0; start < kColumns; ++start) {
+                uint32_t column = start;
+                uint32_t at = kNoBreak;
+                for (uint32_t j = 0; j < kChunk; ++j) {
+                    if (escapes >> j & 1) {
+                        if (column > kLastEscapeColumn) {
+                            at = j;
+                            column = 0;
+                        }
+                        column += 3;
+                    } else if (++column > kLastLiteralColumn) {
+                        at = j + 1;
+                        column = 0;
+                    }
+                }
+                next[start][escapes] = static_cast<uint8_t>(column);
+                breakAt[start][escapes] = static_cast<uint8_t>(at);
+            }
+        }
+    }
+};
+constexpr ChunkLineTable kChunkLines{};
+
+// What a byte becomes in a chunk, in memory order (blanks count as literals there), and its
+// width as a 64-bit value, which the compiler adds to the output position straight from memory.
+struct ChunkWordTable {
+    uint32_t word[256] = {};
+    uint64_t width[256] = {};
+    constexpr ChunkWordTable() {
+        for (int b = 0; b < 256; ++b) {
+            bool escaped = kKinds.kind[b] & kEscaped;
+            word[b] = escaped ? kEscapes.word[b] : static_cast<uint32_t>(b);
+            width[b] = escaped ? 3 : 1;
+        }
+    }
+};
+constexpr ChunkWordTable kChunkWords{};
+
+// Added to the output position after the byte at each place of a chunk that breaks in front of
+// the byte at place `at` (kChunk: behind the last byte; kNoBreak: nowhere), one byte per place:
+// the three characters of the soft line break.
+struct BreakShiftTable {
+    uint64_t shift[256] = {};
+    constexpr BreakShiftTable() {
+        for (uint32_t at = 0; at < 256; ++at) shift[at] = at < kChunk ? 3ull << (8 * at) : 0;
+    }
+};
+constexpr BreakShiftTable kBreakShifts{};
+
+// What the careful step writes for a byte, in memory order: as a literal, as an escape, as a
+// literal with a soft line break behind it and as an escape with one in front of it.
+constexpr uint64_t kSoftBreak = 0x0A0D3D;  // "=" CR LF
+struct CarefulWords {
+    uint64_t word[4][256] = {};
+    constexpr CarefulWords() {
         for (int b = 0; b < 256; ++b) {
             uint64_t escape = kEscapes.word[b];
-            word[0][b] = static_cast<uint64_t>(b) | kSoftBreak << 8;
+            word[0][b] = static_cast<uint64_t>(b);
             word[1][b] = escape;
-            word[2][b] = kSoftBreak | escape << 24;
+            word[2][b] = static_cast<uint64_t>(b) | kSoftBreak << 8;
+            word[3][b] = kSoftBreak | escape << 24;
         }
     }
 };
-constexpr OutputWords kWords{};
+constexpr CarefulWords kCareful{};
 
-// What the encoder writes for one byte: up to six output bytes in memory order, their number,
-// and the line counter after them.
-struct EncodedByte {
-    uint64_t word;
-    uint32_t length;
-    uint32_t column;
+// The encoder's state between bytes: characters produced so far, and of them on the current
+// line. A local of the encoding loop rather than a member next to the pointers, so that the
+// compiler holds it in registers: a store through the output could alias anything in memory.
+struct EncoderState {
+    size_t length = 0;
+    uint32_t column = 0;
 };
 
-// One byte c that has a next byte, other than the CR of a CR LF pair. The choices are made with
-// masks rather than branches: on binary data they follow no pattern a predictor could learn.
-inline EncodedByte EncodeByte(uint8_t c, uint8_t next, uint32_t column) {
+// Writes the first count bytes of word, but nothing past capacity.
+template <bool Write>
+inline void Put(uint64_t word, size_t count, uint8_t* out, size_t capacity, EncoderState& state) {
+    size_t room = capacity - state.length;
+    if constexpr (Write) {
+        if (room >= sizeof word)
+            Store64(out + state.length, word);
+        else
+            std::memcpy(out + state.length, &word, std::min(count, room));
+    }
+    state.length += std::min(count, room);
+}
+
+// One byte, or a CR LF pair, by the rules; returns how many bytes it took.
+template <bool Write>
+inline size_t EncodeCarefully(const uint8_t* in, size_t i, size_t n, uint8_t* out, size_t capacity,
+                              EncoderState& state) {
+    uint8_t c = in[i];
     uint32_t kind = kKinds.kind[c];
-    uint32_t escaped = (kind & kEscaped) | ((kind / kBlank) & (kKinds.kind[next] / kLineEnd) & 1);
+    if (i + 1 == n) {
+        // The last byte: a blank is escaped, and a literal needs no soft line break behind it.
+        if (kind == kLiteral) {
+            Put<Write>(c, 1, out, capacity, state);
+            state.column += 1;
+        } else {
+            uint32_t moved = state.column > kLastEscapeColumn;
+            Put<Write>(kCareful.word[1 + 2 * moved][c], 3 + 3 * moved, out, capacity, state);
+            state.column = moved ? 3 : state.column + 3;
+        }
+        return 1;
+    }
+    uint8_t next = in[i + 1];
+    if (c == kCR && next == kLF) {
+        Put<Write>(0x0A0D, 2, out, capacity, state);
+        state.column = 0;
+        return 2;
+    }
     // A literal breaks the line behind itself once the line would pass 75 characters, an escape
     // in front of itself once more than 67 stand before it.
-    // The line counter is the one value carried from byte to byte, so its update is kept to a
-    // compare and a conditional move.
-    uint32_t limit =
-        kLastLiteralColumn - 1 - (kLastLiteralColumn - 1 - kLastEscapeColumn) * escaped;
-    bool soft = column > limit;
-    uint32_t width = 1 + 2 * escaped;
-    uint32_t resetTo = 3 * escaped;
-    uint32_t carried = column + width;
-    uint64_t word = kWords.word[escaped * (1 + soft)][c];
-    return {word, width + 3 * soft, soft ? resetTo : carried};
+    uint32_t escaped = (kind & kEscaped) | ((kind / kBlank) & (kKinds.kind[next] / kLineEnd) & 1);
+    uint32_t breaks = state.column > (escaped ? kLastEscapeColumn : kLastLiteralColumn - 1);
+    Put<Write>(kCareful.word[escaped + 2 * breaks][c], 1 + 2 * escaped + 3 * breaks, out, capacity,
+               state);
+    state.column = breaks ? 3 * escaped : state.column + 1 + 2 * escaped;
+    return 1;
 }
 
-// The last byte: a blank is escaped, and a literal needs no soft line break behind it.
-inline EncodedByte EncodeLastByte(uint8_t c, uint32_t column) {
-    if (kKinds.kind[c] == kLiteral)
-        return {c, 1, column + 1};
-    uint64_t escape = kEscapes.word[c];
-    if (column > kLastEscapeColumn)
-        return {kSoftBreak | escape << 24, 6, 3};
-    return {escape, 3, column + 3};
+// Writes the eight bytes at p as a chunk whose line breaks in front of the byte at place `at`
+// (kChunk: behind the last byte; kNoBreak: nowhere). The soft line break is written in front of
+// every byte and behind the last; the byte's own store covers it except where the output moves on
+// by its three characters.
+inline void WriteBrokenChunk(const uint8_t* p, uint32_t at, uint8_t* o) {
+    uint64_t shifts = kBreakShifts.shift[at];
+    for (size_t j = 0; j < kChunk; ++j, shifts >>= 8) {
+        Store32(o, kSoftBreak);
+        o += shifts & 0xFF;
+        Store32(o, kChunkWords.word[p[j]]);
+        o += kChunkWords.width[p[j]];
+    }
+    Store32(o, kSoftBreak);
 }
 
-// Both passes of the encoder run these loops, so the length and the writing cannot disagree;
-// Write stores what the other pass only counts.
+// A chunk without line ends at p, its escapes as a bit pattern.
+template <bool Write>
+inline void EncodeChunk(const uint8_t* p, uint32_t escapes, uint8_t* out, EncoderState& state) {
+    uint32_t next = kChunkLines.next[state.column][escapes];
+    uint32_t width = kChunkLines.width[escapes];
+    uint32_t breaks = next < state.column + width;
+    if constexpr (Write) {
+        uint8_t* o = out + state.length;
+        if (!breaks) {
+            for (size_t j = 0; j < kChunk; ++j) {
+                Store32(o, kChunkWords.word[p[j]]);
+                o += kChunkWords.width[p[j]];
+            }
+        } else {
+            WriteBrokenChunk(p, kChunkLines.breakAt[state.column][escapes], o);
+        }
+    }
+    state.length += width + 3 * breaks;
+    state.column = next;
+}
+
+// The first `count` bytes (fewer than kChunk) of the chunk at p, with these escapes among them.
+// A line break among them does not depend on the bytes after them, so the chunk tables give it
+// with those bytes taken as literals; the bytes written past them are overwritten later.
+template <bool Write>
+inline void EncodeChunkStart(const uint8_t* p, uint32_t escapes, uint32_t count, uint8_t* out,
+                             EncoderState& state) {
+    escapes &= (1u << count) - 1;
+    uint32_t at = kChunkLines.breakAt[state.column][escapes];
+    uint32_t breaks = at <= count;
+    uint32_t width = kChunkLines.width[escapes] - (kChunk - count);
+    if constexpr (Write)
+        WriteBrokenChunk(p, breaks ? at : kNoBreak, out + state.length);
+    state.length += width + 3 * breaks;
+    // After a break the line holds the bytes from place `at` on.
+    state.column =
+        breaks ? count - at + kChunkLines.width[escapes >> at] - kChunk : state.column + width;
+}
+
+// Both passes of the encoder run this, so the length and the writing cannot disagree; Write
+// stores what the other pass only counts. Writes at most capacity bytes.
 template <bool Write>
 size_t Encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    size_t pos = 0;
+    EncoderState state;
     size_t i = 0;
-    uint32_t column = 0;
-    auto next = [&]() {
-        uint8_t c = in[i];
-        uint8_t following = in[i + 1];
-        if (c == kCR && following == kLF) {
-            i += 2;
-            return EncodedByte{0x0A0D, 2, 0};
+    // A chunk needs the byte after it, and the last byte of the input goes the careful way. The
+    // writing pass needs room for a chunk's 24 characters, a soft line break and the 4-byte stores.
+    const size_t chunksEnd = n > kChunk ? n - kChunk : 0;
+    while (i < chunksEnd && (!Write || capacity - state.length >= 4 * kChunk)) {
+        const uint8_t* p = in + i;
+        uint32_t bits = kChunkClass.bits[kChunk][p[kChunk]];
+        for (size_t j = 0; j < kChunk; ++j) bits |= kChunkClass.bits[j][p[j]];
+        uint32_t careful = CarefulPlaces(bits);
+        if (careful == 0) {
+            EncodeChunk<Write>(p, bits & 0xFF, out, state);
+            i += kChunk;
+            continue;
         }
-        ++i;
-        return EncodeByte(c, following, column);
-    };
-    // While 8 bytes of room remain, each byte's output is one 8-byte store; the bytes past its
-    // length are overwritten by what follows.
-    while (i + 1 < n && (!Write || capacity - pos >= 8)) {
-        EncodedByte e = next();
-        if constexpr (Write)
-            Store64(out + pos, e.word);
-        pos += e.length;
-        column = e.column;
+        // The bytes before the first careful place, then that place.
+        uint32_t count = std::countr_zero(careful);
+        EncodeChunkStart<Write>(p, bits & 0xFF, count, out, state);
+        i += count;
+        i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     }
-    auto emitExactly = [&](const EncodedByte& e) {
-        size_t length = std::min<size_t>(e.length, capacity - pos);
-        if constexpr (Write)
-            std::memcpy(out + pos, &e.word, length);
-        pos += length;
-        column = e.column;
-    };
-    while (i + 1 < n) emitExactly(next());
-    if (i < n)
-        emitExactly(EncodeLastByte(in[i], column));
-    return pos;
+    while (i < n) i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
+    return state.length;
 }
 
-// Whether any of the eight bytes of x is b.
-inline bool HasByte(uint64_t x, uint8_t b) {
-    constexpr uint64_t kOnes = 0x0101010101010101;
-    uint64_t v = x ^ (kOnes * b);
-    return ((v - kOnes) & ~v & (kOnes << 7)) != 0;
-}
-
-// Both passes of the decoder run this loop too. The blanks since the last other byte are held
-// back as a count: they are the input bytes just before the current one.
+// The decoding rules one byte at a time, from in[i] on, writing from out[pos]: for input that
+// the fast way below does not cover, and for the last bytes of any input. The blanks since the
+// last other byte are held back as a count: they are the input bytes just before the current
+// one.
 template <bool Write>
-size_t Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    size_t pos = 0;
+size_t DecodeExactly(const uint8_t* in, size_t i, size_t n, uint8_t* out, size_t pos,
+                     size_t capacity) {
     size_t pending = 0;
     auto emit = [&](uint8_t c) {
         if (pos < capacity) {
@@ -158,20 +336,18 @@ size_t Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
             ++pos;
         }
     };
-    auto flush = [&](size_t at) {
-        for (size_t k = at - pending; k < at; ++k) emit(in[k]);
+    auto flush = [&] {
+        for (size_t k = i - pending; k < i; ++k) emit(in[k]);
         pending = 0;
     };
-
-    size_t i = 0;
-    auto step = [&]() {
+    while (i < n) {
         uint8_t c = in[i];
         uint8_t kind = kKinds.kind[c];
         if (kind & kBlank) {
             ++pending;
             ++i;
         } else if (kind & kEquals) {
-            flush(i);
+            flush();
             size_t left = n - i - 1;  // bytes after the "="
             if (left >= 1 && in[i + 1] == kLF) {
                 i += 2;
@@ -179,9 +355,9 @@ size_t Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
                 i += (left >= 2 && in[i + 2] == kLF) ? 3 : 2;
             } else {
                 // An escape; at the end of the input its missing digits count as 0.
-                uint8_t high = left >= 1 ? kHexValue.value[in[i + 1]] : 0;
+                uint8_t high = left >= 1 ? kHexHigh.value[in[i + 1]] : 0;
                 uint8_t low = left >= 2 ? kHexValue.value[in[i + 2]] : 0;
-                emit(static_cast<uint8_t>(high << 4 | low));
+                emit(static_cast<uint8_t>(high | low));
                 i += 1 + std::min<size_t>(left, 2);
             }
         } else if (kind & kLineEnd) {
@@ -189,54 +365,67 @@ size_t Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
             emit(c);
             ++i;
         } else {
-            flush(i);
+            flush();
             emit(c);
             ++i;
         }
-    };
-
-    // Ten bytes at least: a block of eight, and the two digits that an escape at its end reads.
-    while (n - i >= 10) {
-        // Eight bytes without "=", CR or LF that do not end in a blank come out as they are,
-        // together with the blanks held back before them.
-        uint64_t x;
-        std::memcpy(&x, in + i, sizeof x);
-        if (!HasByte(x, kEqualsSign) && !HasByte(x, kCR) && !HasByte(x, kLF) &&
-            !(kKinds.kind[x >> 56] & kBlank)) {
-            flush(i);
-            if constexpr (!Write) {
-                pos += 8;
-            } else if (capacity - pos >= 8) {
-                Store64(out + pos, x);
-                pos += 8;
-            } else {
-                for (size_t k = 0; k < 8; ++k) emit(in[i + k]);
-            }
-            i += 8;
-            continue;
-        }
-        for (size_t stop = i + 8; i < stop;) {
-            // An escape or any byte that is not a blank or a line end, decided without a branch
-            // on which of the two it is: in encoded binary data they alternate at random.
-            uint8_t c = in[i];
-            uint8_t a = in[i + 1];
-            uint32_t equals = c == kEqualsSign;
-            uint32_t other = (kKinds.kind[c] & (kBlank | kLineEnd)) |
-                             (equals & (kKinds.kind[a] / kLineEnd));  // a soft line break
-            if (other) {
-                step();
-                continue;
-            }
-            if (pending)
-                flush(i);
-            uint32_t escaped =
-                static_cast<uint32_t>(kHexValue.value[a]) << 4 | kHexValue.value[in[i + 2]];
-            emit(static_cast<uint8_t>(Select(equals, escaped, c)));
-            i += 1 + 2 * equals;
-        }
     }
-    while (i < n) step();
     return pos;
+}
+
+// What the fast ways need to know of in[0, end), every position of which has two bytes after it:
+// the number of "=" and of "=" CR LF, whether any "=" stands among the two bytes after another,
+// and whether any blank stands before a CR or LF. Without the last, no blank is ever dropped
+// before a line end; without overlapping "=" as well, every "=" starts an escape or a soft line
+// break, and the result's length follows from the counts.
+struct DecodeScan {
+    size_t equals = 0;
+    size_t softCrLf = 0;
+    bool overlap = false;
+    bool blankBeforeLineEnd = false;
+};
+
+DecodeScan ScanForDecoding(const uint8_t* in, size_t end) {
+    DecodeScan scan;
+    uint8_t overlap = 0, blankBeforeLineEnd = 0;
+    // Comparisons rather than tables, so that the compiler can test many bytes at once, in
+    // blocks of constant length where possible.
+    auto block = [&](size_t i, size_t length) {
+        uint8_t equals = 0, softCrLf = 0;
+        for (size_t k = i; k < i + length; ++k) {
+            uint8_t c = in[k], a = in[k + 1], b = in[k + 2];
+            uint8_t eq = c == kEqualsSign;
+            uint8_t crAfter = a == kCR;
+            equals = static_cast<uint8_t>(equals + eq);
+            softCrLf = static_cast<uint8_t>(softCrLf + (eq & crAfter & (b == kLF)));
+            overlap |= eq & ((a == kEqualsSign) | (b == kEqualsSign));
+            blankBeforeLineEnd |= ((c == kSpace) | (c == kTab)) & (crAfter | (a == kLF));
+        }
+        scan.equals += equals;
+        scan.softCrLf += softCrLf;
+    };
+    size_t i = 0;
+    for (; end - i >= kCountBlock; i += kCountBlock) block(i, kCountBlock);
+    block(i, end - i);
+    scan.overlap = overlap != 0;
+    scan.blankBeforeLineEnd = blankBeforeLineEnd != 0;
+    return scan;
+}
+
+// Where the fast ways hand over to DecodeExactly: a position near the end, at least two bytes
+// before it, where a new piece of input starts (not inside an escape or a soft line break) and no
+// blank is held back (the byte before is no blank). 0 when there is none.
+size_t HandOver(const uint8_t* in, size_t n) {
+    auto blank = [](uint8_t c) { return c == kSpace || c == kTab; };
+    auto lineEnd = [](uint8_t c) { return c == kCR || c == kLF; };
+    for (size_t t = n >= 2 ? n - 2 : 0; t >= 2; --t) {
+        bool inside = in[t - 1] == kEqualsSign ||
+                      (in[t - 2] == kEqualsSign && !lineEnd(in[t - 1])) ||
+                      (in[t - 2] == kEqualsSign && in[t - 1] == kCR && in[t] == kLF);
+        if (!inside && !blank(in[t - 1]))
+            return t;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -249,12 +438,81 @@ uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, uint8_t* out, size_t
     return out + Encode<true>(in, n, out, capacity);
 }
 
-size_t QuotedPrintableDecodedLength(const uint8_t* in, size_t n) {
-    return Decode<false>(in, n, nullptr, SIZE_MAX);
+QuotedPrintableDecodePlan PlanQuotedPrintableDecoding(const uint8_t* in, size_t n) {
+    QuotedPrintableDecodePlan plan;
+    size_t t = HandOver(in, n);
+    DecodeScan scan = ScanForDecoding(in, t);
+    if (scan.overlap || scan.blankBeforeLineEnd) {
+        plan.length = DecodeExactly<false>(in, 0, n, nullptr, 0, SIZE_MAX);
+    } else {
+        // Before t: an escape turns three bytes into one, a soft line break two or three into
+        // none.
+        size_t prefix = t - 2 * scan.equals - scan.softCrLf;
+        plan.length = DecodeExactly<false>(in, t, n, nullptr, prefix, SIZE_MAX);
+    }
+    plan.handOver = scan.blankBeforeLineEnd ? 0 : t;
+    return plan;
 }
 
-uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    return out + Decode<true>(in, n, out, capacity);
+uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, const QuotedPrintableDecodePlan& plan,
+                               uint8_t* out, size_t capacity) {
+    // Before the hand-over point no blank is dropped, so every byte outside the escapes and soft
+    // line breaks stands for itself. The "=" are found 64 bytes at a time, as a mask, and taken in
+    // order: the bytes since the previous one are copied in 8-byte pieces, then the escape's
+    // value is written, or nothing for a soft line break, without a branch on which it is.
+    // Finding them does not wait for the previous one, so the loop runs at the speed of its
+    // stores rather than that of reading one byte after the other. An "=" among the two bytes
+    // after the one before is one of its digits, as the rule has it, and is passed over.
+    // A plan of other input must not lead the fast way past the last two bytes.
+    const size_t t = std::min(plan.handOver, n >= 2 ? n - 2 : 0);
+    constexpr size_t kBlock = 64;
+    size_t pos = 0;  // the first input byte not yet taken
+    size_t o = 0;
+    size_t base = 0;
+    // A block's "=" read two bytes past it and the copies 8 bytes past their end; the copies
+    // write at most 8 bytes past the block's last output.
+    for (; t - base >= kBlock + 8 && capacity - o >= base + kBlock + 16 - pos; base += kBlock) {
+        for (uint64_t equals = ByteMask(in + base, kEqualsSign); equals != 0;
+             equals &= equals - 1) {
+            size_t at = base + static_cast<size_t>(std::countr_zero(equals));
+            if (at < pos)
+                continue;
+            size_t run = at - pos;
+            Store64(out + o, Load64(in + pos));
+            for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+            o += run;
+            uint32_t effect = kEqualsEffects.effect[Load16(in + at + 1)];
+            out[o] = static_cast<uint8_t>(effect);
+            o += effect >> 8 & 1;
+            pos = at + (effect >> 9);
+        }
+    }
+    // No "=" starts in the rest of the blocks taken.
+    if (pos < base) {
+        size_t run = std::min(base - pos, capacity - o);
+        std::memcpy(out + o, in + pos, run);
+        o += run;
+        pos = base;
+    }
+    // The rest before t the same way, one byte after the other.
+    while (pos < t && o < capacity) {
+        uint8_t c = in[pos];
+        if (c != kEqualsSign) {
+            out[o++] = c;
+            ++pos;
+            continue;
+        }
+        uint8_t first = in[pos + 1], second = in[pos + 2];
+        if (first == kLF) {
+            pos += 2;
+        } else if (first == kCR) {
+            pos += second == kLF ? 3 : 2;
+        } else {
+            out[o++] = kHexPair.value[first | second << 8];
+            pos += 3;
+        }
+    }
+    return out + DecodeExactly<true>(in, pos, n, out, o, capacity);
 }
 
 }  // namespace textcodec

@@ -13,8 +13,15 @@ size_t QuotedPrintableEncodedLength(const uint8_t* in, size_t n);
 // Writes at most capacity bytes and returns the end of what it wrote.
 uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
 
-size_t QuotedPrintableDecodedLength(const uint8_t* in, size_t n);
-// Writes at most capacity bytes and returns the end of what it wrote.
-uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
+// What the decoder's first pass learns of its input, for the second.
+struct QuotedPrintableDecodePlan {
+    size_t length = 0;    // of the result
+    size_t handOver = 0;  // where the second pass leaves the fast way for the byte-by-byte one
+};
+QuotedPrintableDecodePlan PlanQuotedPrintableDecoding(const uint8_t* in, size_t n);
+// Writes at most capacity bytes and returns the end of what it wrote; plan is the first pass's
+// for the same input.
+uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, const QuotedPrintableDecodePlan& plan,
+                               uint8_t* out, size_t capacity);
 
 }  // namespace textcodec

@@ -1,6 +1,7 @@
 #include "plugin/UrlComponent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "plugin/Bytes.h"
@@ -15,11 +16,12 @@ constexpr bool IsUnreserved(int b) {
            b == '_' || b == '.';
 }
 
-// Per byte value: what the encoder writes (the byte itself, or "%" and two digits) and how long
-// that is, so that the writing loop has no branch on the byte.
+// Per byte value, what the encoder writes in memory order (the byte itself, or "%" and two
+// digits) and its width, as a 64-bit value that the compiler adds to the output position straight
+// from memory: the writing loop has no branch on the byte.
 struct EncodeTable {
     uint32_t word[256] = {};
-    uint8_t width[256] = {};
+    uint64_t width[256] = {};
     constexpr EncodeTable() {
         constexpr EscapeTable escapes{'%'};
         for (int b = 0; b < 256; ++b) {
@@ -40,11 +42,13 @@ inline size_t EscapeLength(size_t i, size_t n) {
     return std::min<size_t>(3, n - i);
 }
 
-// The rule itself, one escape after the other; used whenever an escape's digits hold a "%".
+// The rule itself, one escape after the other: for input in which a "%" stands among the digits
+// of another, and for the last bytes of any input. Starts at in[i] and out[pos]; returns the
+// length written.
 template <bool Write>
-size_t DecodeInOrder(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    size_t pos = 0;
-    for (size_t i = 0; i < n;) {
+size_t DecodeInOrder(const uint8_t* in, size_t i, size_t n, uint8_t* out, size_t pos,
+                     size_t capacity) {
+    while (i < n) {
         uint8_t c = in[i];
         size_t taken = 1;
         if (c == kPercent) {
@@ -62,8 +66,8 @@ size_t DecodeInOrder(const uint8_t* in, size_t n, uint8_t* out, size_t capacity)
 }
 
 // The number of "%" bytes, and whether a "%" stands among the two bytes after another one.
-// Without such an overlap every "%" before the last two bytes starts a whole escape, which lets
-// both passes look at each byte on its own instead of following the escapes one by one.
+// Without such an overlap every "%" starts an escape, which lets both passes find the escapes
+// without following them one by one.
 struct PercentScan {
     size_t count = 0;
     bool overlap = false;
@@ -72,21 +76,22 @@ struct PercentScan {
 PercentScan ScanPercents(const uint8_t* in, size_t n) {
     PercentScan scan;
     uint8_t overlap = 0;
-    size_t i = 0;
-    // Blocks with byte-wide counts, so that the compiler can test many bytes at once.
-    while (i + 2 < n) {
-        size_t block = std::min<size_t>(255, n - 2 - i);
+    // Positions in[k] with two bytes after them, in blocks of constant length where possible.
+    auto block = [&](size_t i, size_t length) {
         uint8_t count = 0;
-        for (size_t k = i; k < i + block; ++k) {
+        for (size_t k = i; k < i + length; ++k) {
             uint8_t here = in[k] == kPercent;
             count = static_cast<uint8_t>(count + here);
             overlap |=
                 here & static_cast<uint8_t>((in[k + 1] == kPercent) | (in[k + 2] == kPercent));
         }
         scan.count += count;
-        i += block;
-    }
-    for (; i < n; ++i) {
+    };
+    const size_t end = n > 2 ? n - 2 : 0;
+    size_t i = 0;
+    for (; end - i >= kCountBlock; i += kCountBlock) block(i, kCountBlock);
+    block(i, end - i);
+    for (i = end; i < n; ++i) {
         scan.count += in[i] == kPercent;
         if (i + 1 < n)
             overlap |= (in[i] == kPercent) & (in[i + 1] == kPercent);
@@ -110,31 +115,31 @@ size_t UrlComponentEncodedLength(const uint8_t* in, size_t n) {
 }
 
 uint8_t* UrlComponentEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    uint8_t* const outEnd = out + capacity;
+    size_t o = 0;
     size_t i = 0;
-    // One 4-byte store per input byte, eight bytes per step while there is room for them all.
-    while (n - i >= 8 && outEnd - out >= 32) {
+    // One 4-byte store per input byte (the fourth byte lands behind the output, where the next
+    // store covers it), eight bytes per step while there is room for them all.
+    while (n - i >= 8 && capacity - o >= 8 * 3 + 1) {
+        const uint8_t* p = in + i;
         for (size_t k = 0; k < 8; ++k) {
-            uint8_t c = in[i + k];
-            Store32(out, kEncode.word[c]);
-            out += kEncode.width[c];
+            Store32(out + o, kEncode.word[p[k]]);
+            o += kEncode.width[p[k]];
         }
         i += 8;
     }
     for (; i < n; ++i) {
-        uint8_t c = in[i];
-        size_t width = std::min<size_t>(kEncode.width[c], static_cast<size_t>(outEnd - out));
-        uint32_t word = kEncode.word[c];
-        std::memcpy(out, &word, width);
-        out += width;
+        uint32_t word = kEncode.word[in[i]];
+        size_t width = std::min<size_t>(kEncode.width[in[i]], capacity - o);
+        std::memcpy(out + o, &word, width);
+        o += width;
     }
-    return out;
+    return out + o;
 }
 
 size_t UrlComponentDecodedLength(const uint8_t* in, size_t n) {
     PercentScan scan = ScanPercents(in, n);
     if (scan.overlap)
-        return DecodeInOrder<false>(in, n, nullptr, SIZE_MAX);
+        return DecodeInOrder<false>(in, 0, n, nullptr, 0, SIZE_MAX);
     size_t length = n - 2 * scan.count;
     // An escape that starts among the last two bytes has fewer than two digits to take.
     if (n >= 1 && in[n - 1] == kPercent)
@@ -145,46 +150,64 @@ size_t UrlComponentDecodedLength(const uint8_t* in, size_t n) {
 }
 
 uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    if (ScanPercents(in, n).overlap)
-        return out + DecodeInOrder<true>(in, n, out, capacity);
-    // Without overlaps a byte is a digit exactly when one of the two bytes before it is a "%";
-    // every other byte writes its value (an escape's, or its own) and advances the output. Each
-    // byte's value is written in any case, and a digit's is overwritten by the next one. The
-    // loop keeps the next two bytes and their digit values in registers.
-    uint8_t* const outEnd = out + capacity;
-    uint32_t before1 = 0, before2 = 0;  // whether the two bytes before in[i] are "%"
-    size_t i = 0;
-    if (n > 2) {
-        uint32_t c0 = in[0], c1 = in[1];
-        uint32_t h1 = kHexValue.value[c1];
-        // The output grows by at most one byte per input byte, so a run of as many steps as
-        // there is room left stays inside it; the runs repeat while both input and room remain.
-        for (;;) {
-            const size_t steps = std::min(n - 2 - i, static_cast<size_t>(outEnd - out));
-            if (steps == 0)
-                break;
-            for (const size_t stop = i + steps; i < stop; ++i) {
-                uint32_t c2 = in[i + 2];
-                uint32_t h2 = kHexValue.value[c2];
-                uint32_t percent = c0 == kPercent;
-                *out = static_cast<uint8_t>(Select(percent, h1 << 4 | h2, c0));
-                out += 1 - (before1 | before2);
-                before2 = before1;
-                before1 = percent;
-                c0 = c1;
-                c1 = c2;
-                h1 = h2;
+    // The "%" are found 64 bytes at a time, as a mask, and taken in order; finding them does not
+    // wait for the previous escape, so the loops run at the speed of their stores rather than
+    // that of reading one byte after the other. A "%" among the digits of the escape before it is
+    // one of those digits, as the rule has it, and is passed over.
+    constexpr size_t kBlock = 64;
+    // From this many escapes in a block on, going from byte to byte beats copying the bytes
+    // between them.
+    constexpr uint32_t kDense = 16;
+    size_t pos = 0;  // the first input byte not yet taken
+    size_t o = 0;
+    size_t base = 0;
+    // A block's escapes read two digits past it and the copies 8 bytes past their end; the copies
+    // write at most 8 bytes past the block's last output.
+    for (; n - base >= kBlock + 8 && capacity - o >= base + kBlock + 16 - pos; base += kBlock) {
+        uint64_t escapes = ByteMask(in + base, kPercent);
+        if (pos > base)
+            escapes &= ~0ull << (pos - base);  // digits of the last block's last escape
+        uint64_t digits = escapes << 1 | escapes << 2;
+        if (BitCount(escapes) >= kDense && (escapes & digits) == 0) {
+            // Every byte of the block that is no digit gives one byte: its own or its escape's.
+            if (pos < base) {
+                size_t run = base - pos;
+                for (size_t k = 0; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+                o += run;
+                pos = base;
             }
+            uint64_t starts = ~digits & ~0ull << (pos - base);
+            for (; starts != 0; starts &= starts - 1) {
+                size_t at = base + static_cast<size_t>(std::countr_zero(starts));
+                uint32_t c = in[at];
+                uint32_t escaped = kHexPair.value[Load16(in + at + 1)];
+                // A select by mask: as a branch it would be a guess on every byte.
+                uint32_t isEscape = 0u - static_cast<uint32_t>(c == kPercent);
+                out[o++] = static_cast<uint8_t>(c ^ ((c ^ escaped) & isEscape));
+            }
+            pos = base + kBlock + (escapes >> 63 ? 2 : escapes >> 62 & 1);
+            continue;
+        }
+        for (; escapes != 0; escapes &= escapes - 1) {
+            size_t at = base + static_cast<size_t>(std::countr_zero(escapes));
+            if (at < pos)
+                continue;
+            size_t run = at - pos;
+            Store64(out + o, Load64(in + pos));
+            for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+            o += run;
+            out[o++] = kHexPair.value[Load16(in + at + 1)];
+            pos = at + 3;
         }
     }
-    for (; i < n && out < outEnd; ++i) {
-        uint8_t c = in[i];
-        if (!before1 && !before2)
-            *out++ = c == kPercent ? EscapeValue(in, i, n) : c;
-        before2 = before1;
-        before1 = c == kPercent;
+    // No escape starts in the rest of the blocks taken.
+    if (pos < base) {
+        size_t run = std::min(base - pos, capacity - o);
+        std::memcpy(out + o, in + pos, run);
+        o += run;
+        pos = base;
     }
-    return out;
+    return out + DecodeInOrder<true>(in, pos, n, out, o, capacity);
 }
 
 }  // namespace textcodec

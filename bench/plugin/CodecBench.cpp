@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,7 +19,8 @@
 // Each codec on 16 MiB of random bytes and of English-like text, called through the host as a
 // program would call it. Every iteration also copies the codec's input with memcpy, timed apart,
 // so that the "vs_memcpy" counter (codec throughput over memcpy throughput, on the same bytes in
-// the same run) does not depend on the machine. Decoders run on their encoder's output.
+// the same run) depends less on the machine; "memcpy_ms" shows what that copy took. Decoders run
+// on their encoder's output. At the end a table sets the ratios against the codecs' goals.
 namespace {
 
 constexpr size_t kInputSize = 16u << 20;
@@ -115,6 +118,7 @@ void Measure(benchmark::State& state, std::string_view input, Run run) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
     state.counters["vs_memcpy"] = memcpySeconds / codecSeconds;
+    state.counters["memcpy_ms"] = 1000 * memcpySeconds / static_cast<double>(state.iterations());
 }
 
 // The whole call through the host: the plug-in's frame, the runtime's string allocation and, for
@@ -192,10 +196,17 @@ void Loops_EncodeQuotedPrintable(benchmark::State& s) {
     LoopsOnly(s, Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode);
 }
 void Loops_DecodeQuotedPrintable(benchmark::State& s) {
+    textcodec::QuotedPrintableDecodePlan plan;
     LoopsOnly(
         s,
         Encoded(Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode),
-        textcodec::QuotedPrintableDecodedLength, textcodec::QuotedPrintableDecode);
+        [&](const uint8_t* in, size_t n) {
+            plan = textcodec::PlanQuotedPrintableDecoding(in, n);
+            return plan.length;
+        },
+        [&](const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+            return textcodec::QuotedPrintableDecode(in, n, plan, out, capacity);
+        });
 }
 void Loops_EncodeURLComponent(benchmark::State& s) {
     LoopsOnly(s, Raw(s), textcodec::UrlComponentEncodedLength, textcodec::UrlComponentEncode);
@@ -223,4 +234,92 @@ CODEC_BENCHMARK(Loops_DecodeQuotedPrintable);
 CODEC_BENCHMARK(Loops_EncodeURLComponent);
 CODEC_BENCHMARK(Loops_DecodeURLComponent);
 
-BENCHMARK_MAIN();
+namespace {
+
+// The ratio to memcpy that each codec is to reach on both inputs, called as a program calls it.
+struct Goal {
+    const char* codec;
+    const char* title;
+    double ratio;
+};
+constexpr Goal kGoals[] = {
+    {"EncodeBase64", "Base64 encode", 0.40},
+    {"DecodeBase64", "Base64 decode", 0.35},
+    {"EncodeQuotedPrintable", "quoted-printable encode", 0.07},
+    {"DecodeQuotedPrintable", "quoted-printable decode", 0.20},
+    {"EncodeURLComponent", "URL encode", 0.10},
+    {"DecodeURLComponent", "URL decode", 0.15},
+};
+
+// The console output as usual, and at the end a table of the codecs' ratios to memcpy against
+// their goals: the median of the repetitions when there are any, else the one run.
+class GoalTableReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median))
+                continue;
+            Figures& figures = figures_[run.run_name.function_name + "/" + run.run_name.args];
+            if (figures.fromMedian && !median)
+                continue;
+            figures.fromMedian = median;
+            figures.ratio = Counter(run, "vs_memcpy");
+            figures.memcpyMs = Counter(run, "memcpy_ms");
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nRatio to memcpy of the same input in the same run (higher is faster)\n");
+        std::printf("%-26s %-13s %8s %8s %6s %11s %10s\n", "codec", "input", "ratio", "goal", "met",
+                    "loops only", "memcpy ms");
+        for (const Goal& goal : kGoals) {
+            for (int input = 0; input < 2; ++input) {
+                std::string args = std::to_string(input);
+                auto host = figures_.find(std::string(goal.codec) + "/" + args);
+                if (host == figures_.end())
+                    continue;
+                auto loops = figures_.find(std::string("Loops_") + goal.codec + "/" + args);
+                char loopsText[16] = "-";
+                if (loops != figures_.end())
+                    std::snprintf(loopsText, sizeof loopsText, "%.3f", loops->second.ratio);
+                std::printf("%-26s %-13s %8.3f %8.2f %6s %11s %10.2f\n", goal.title,
+                            input == 0 ? "random bytes" : "English text", host->second.ratio,
+                            goal.ratio, host->second.ratio >= goal.ratio ? "yes" : "NO", loopsText,
+                            host->second.memcpyMs);
+            }
+        }
+        std::printf(
+            "(ratio: the call through the plug-in host, the runtime's allocation of the "
+            "result included; loops only: the codec's two passes into a buffer allocated "
+            "once)\n");
+    }
+
+  private:
+    struct Figures {
+        double ratio = 0;
+        double memcpyMs = 0;
+        bool fromMedian = false;
+    };
+
+    static double Counter(const Run& run, const char* name) {
+        auto it = run.counters.find(name);
+        return it == run.counters.end() ? 0 : static_cast<double>(it->second);
+    }
+
+    std::map<std::string, Figures> figures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    GoalTableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "plugin/QuotedPrintable.h"
+
 // What every codec fuzzer checks: the writer fills exactly the length that the length function
 // gave, into a heap buffer of exactly that size, so that AddressSanitizer stops any byte written
 // past it; and the bytes agree with a plain rendering of the codec's rules.
@@ -25,6 +27,20 @@ std::string RunExactly(const uint8_t* in, size_t n, Length length, Write write) 
     uint8_t* end = write(in, n, out.get(), size);
     Require(end == out.get() + size, "the writer fills exactly the computed length");
     return std::string(reinterpret_cast<const char*>(out.get()), size);
+}
+
+// The quoted-printable decoder's two passes, the first handing its plan to the second.
+inline std::string DecodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
+    textcodec::QuotedPrintableDecodePlan plan;
+    return RunExactly(
+        in, n,
+        [&](const uint8_t* data, size_t size) {
+            plan = textcodec::PlanQuotedPrintableDecoding(data, size);
+            return plan.length;
+        },
+        [&](const uint8_t* data, size_t size, uint8_t* out, size_t capacity) {
+            return textcodec::QuotedPrintableDecode(data, size, plan, out, capacity);
+        });
 }
 
 inline int HexDigit(uint8_t c) {

@@ -41,8 +41,7 @@ std::string Reference(const uint8_t* in, size_t n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string decoded =
-        fuzzing::RunExactly(data, size, QuotedPrintableDecodedLength, QuotedPrintableDecode);
+    std::string decoded = fuzzing::DecodeQuotedPrintableExactly(data, size);
     fuzzing::Require(decoded == Reference(data, size), "decoding follows the rules");
     return 0;
 }

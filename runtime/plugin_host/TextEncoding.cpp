@@ -11,6 +11,13 @@ String DefineEncoding(const String& s, const Ref<TextEncoding>& encoding) {
 RTstring DefineEncodingEntry(RTstring s, RTobject encoding) {
     try {
         Ref<TextEncoding> typed(dynamic_cast<TextEncoding*>(FromRTobject(encoding)));
+        if (s && StringReferenceCount(s) == 1) {
+            // The caller's is the only reference, so no one else can see the string change: a
+            // decoder's fresh result takes its encoding without its bytes being copied again.
+            StringSetEncoding(s, typed ? typed->code() : Encoding::Unknown);
+            StringLock(s);
+            return s;
+        }
         return DefineEncoding(String::borrow(s), typed).detach();
     } catch (...) {
         // Nothing may unwind into a plug-in; the only failure here is running out of memory.

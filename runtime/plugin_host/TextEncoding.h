@@ -25,7 +25,10 @@ class TextEncoding : public Object {
 String DefineEncoding(const String& s, const Ref<TextEncoding>& encoding);
 
 // DefineEncoding at the plug-in boundary: s stays the caller's, the result is a new reference.
-// An encoding object that is not a TextEncoding counts as nil.
+// An encoding object that is not a TextEncoding counts as nil. When the caller holds the only
+// reference to s, s itself takes the encoding and the result is a second reference to it (the
+// decoders hand over their fresh result this way and release their own reference, so the bytes
+// are not copied); otherwise the result is a copy.
 RTstring DefineEncodingEntry(RTstring s, RTobject encoding);
 
 // The boundary's view of a runtime object, and back.

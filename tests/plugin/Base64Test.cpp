@@ -122,6 +122,12 @@ TEST(Base64, DecodingStopsAtTheFirstPadAndDropsAnOddSymbol) {
         {"Zh==", "f"},
     };
     for (const Case& c : cases) EXPECT_EQ(Apply("DecodeBase64", c.text), c.bytes) << c.text;
+
+    // A pad far into a long text, with more symbols after it.
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i) bytes += static_cast<char>(i * 7);
+    EXPECT_EQ(Apply("DecodeBase64", EncodeBase64(bytes, 76) + "Zm9v"), bytes);
+    EXPECT_EQ(Apply("DecodeBase64", EncodeBase64(bytes, 0) + "Zm9v"), bytes);
 }
 
 TEST(Base64, DecodedBytesTakeTheCallersEncoding) {

@@ -99,15 +99,42 @@ TEST(PluginHost, FindsDefineEncodingByItsDeclaration) {
     EXPECT_EQ(host.loadGlobalMethod(nullptr, "not a declaration"), nullptr);
     EXPECT_EQ(host.loadGlobalMethod(nullptr, nullptr), nullptr);
 
-    String text("caf\xC3\xA9", Encoding::ASCII);
     auto define = reinterpret_cast<RTDefineEncodingFunction>(found);
-    String utf8 = String::adopt(
-        define(text.data(), rt::ToRTobject(rt::TextEncoding::make(Encoding::UTF8).get())));
-    EXPECT_EQ(utf8, text);
-    EXPECT_EQ(utf8.encoding(), Encoding::UTF8);
-    EXPECT_EQ(text.encoding(), Encoding::ASCII) << "the argument must not change";
-    EXPECT_EQ(String::adopt(define(text.data(), nullptr)).encoding(), Encoding::Unknown);
     EXPECT_TRUE(String::adopt(define(nullptr, nullptr)).isNil());
+}
+
+// DefineEncoding may only change a string that nobody but its caller holds; a string held
+// elsewhere as well keeps its encoding and the result is a copy.
+TEST(PluginHost, DefineEncodingChangesOnlyAStringNobodyElseHolds) {
+    auto define = reinterpret_cast<RTDefineEncodingFunction>(Host().loadGlobalMethod(
+        nullptr, "DefineEncoding( s as String, enc as TextEncoding ) as String"));
+    ASSERT_NE(define, nullptr);
+    auto utf8 = rt::TextEncoding::make(Encoding::UTF8);
+
+    String text("caf\xC3\xA9", Encoding::ASCII);
+    String elsewhere = text;
+    String copy = String::adopt(define(text.data(), rt::ToRTobject(utf8.get())));
+    EXPECT_NE(copy.data(), text.data());
+    EXPECT_EQ(copy, text);
+    EXPECT_EQ(copy.encoding(), Encoding::UTF8);
+    EXPECT_EQ(text.encoding(), Encoding::ASCII) << "a string held elsewhere must not change";
+    EXPECT_EQ(rt::StringReferenceCount(text.data()), 2);
+
+    // A decoder's fresh result: the caller hands its one reference over right after.
+    RTstring fresh = String("caf\xC3\xA9", Encoding::Unknown).detach();
+    RTstring defined = define(fresh, rt::ToRTobject(utf8.get()));
+    EXPECT_EQ(defined, fresh) << "the bytes are not copied";
+    EXPECT_EQ(rt::StringReferenceCount(fresh), 2);
+    rt::StringUnlock(fresh);
+    String result = String::adopt(defined);
+    EXPECT_EQ(result, "caf\xC3\xA9");
+    EXPECT_EQ(result.encoding(), Encoding::UTF8);
+    EXPECT_EQ(rt::StringReferenceCount(result.data()), 1);
+
+    RTstring unknown = String("x", Encoding::ASCII).detach();
+    String undeclared = String::adopt(define(unknown, nullptr));
+    rt::StringUnlock(unknown);
+    EXPECT_EQ(undeclared.encoding(), Encoding::Unknown);
 }
 
 TEST(PluginHost, CallsSupplyDefaultsAndCheckArguments) {

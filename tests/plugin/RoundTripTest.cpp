@@ -74,6 +74,106 @@ TEST(RoundTrip, UrlComponent) {
     }
 }
 
+// The encoder's rules one byte at a time, to hold the encoder's output to: where its soft line
+// breaks fall, not only that its lines are short and that it decodes back.
+std::string QuotedPrintableByTheRules(const std::string& in) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    size_t column = 0;
+    for (size_t i = 0; i < in.size(); ++i) {
+        auto c = static_cast<unsigned char>(in[i]);
+        bool hasNext = i + 1 < in.size();
+        char next = hasNext ? in[i + 1] : '\0';
+        if (c == '\r' && next == '\n') {
+            out += "\r\n";
+            column = 0;
+            ++i;
+            continue;
+        }
+        bool blank = c == ' ' || c == '\t';
+        bool literal = (c >= 0x21 && c <= 0x7E && c != '=' && c != '.') ||
+                       (blank && hasNext && next != '\r' && next != '\n');
+        if (literal) {
+            out += static_cast<char>(c);
+            if (++column > 74 && hasNext) {
+                out += "=\r\n";
+                column = 0;
+            }
+        } else {
+            if (column > 67) {
+                out += "=\r\n";
+                column = 3;
+            } else {
+                column += 3;
+            }
+            out += '=';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+TEST(RoundTrip, QuotedPrintableEncodingFollowsTheRulesByteByByte) {
+    // Random bytes; the bytes with rules of their own; long literal runs broken by line ends;
+    // literals and escapes mixed, which moves the soft line breaks about.
+    for (const std::string& alphabet :
+         {std::string(), std::string(" \t\r\n=.a"), std::string("abc \r\n"), std::string("ab=.")}) {
+        for (const std::string& bytes : Samples(alphabet))
+            ASSERT_EQ(Apply("EncodeQuotedPrintable", bytes), QuotedPrintableByTheRules(bytes))
+                << bytes.size() << " bytes";
+    }
+}
+
+// Decoding text that is not the encoder's output: escapes overlapping or cut off, blanks before
+// line ends, soft line breaks of every form. The result must match the rules applied one byte
+// after another.
+TEST(RoundTrip, QuotedPrintableDecodingOfArbitraryTextFollowsTheRulesInOrder) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            return (c | 0x20) - 'a' + 10;
+        return 0;
+    };
+    auto reference = [&](const std::string& in) {
+        std::string out, blanks;
+        for (size_t i = 0; i < in.size();) {
+            char c = in[i];
+            if (c == ' ' || c == '\t') {
+                blanks += c;
+                ++i;
+            } else if (c == '=') {
+                out += blanks;
+                blanks.clear();
+                if (i + 1 < in.size() && in[i + 1] == '\n') {
+                    i += 2;
+                } else if (i + 1 < in.size() && in[i + 1] == '\r') {
+                    i += (i + 2 < in.size() && in[i + 2] == '\n') ? 3 : 2;
+                } else {
+                    int high = i + 1 < in.size() ? digit(in[i + 1]) : 0;
+                    int low = i + 2 < in.size() ? digit(in[i + 2]) : 0;
+                    out += static_cast<char>(high * 16 + low);
+                    i += 3;
+                }
+            } else {
+                if (c == '\r' || c == '\n')
+                    blanks.clear();
+                out += blanks;
+                blanks.clear();
+                out += c;
+                ++i;
+            }
+        }
+        return out;
+    };
+    for (const std::string& alphabet :
+         {std::string("= \t\r\nA0f."), std::string("==\r\nab"), std::string("ab=4")}) {
+        for (const std::string& text : Samples(alphabet))
+            ASSERT_EQ(Apply("DecodeQuotedPrintable", text), reference(text)) << text;
+    }
+}
+
 // Decoding text that is not the encoders' output, where the escapes overlap or are cut off: the
 // result must still match the rules applied one escape after another.
 TEST(RoundTrip, UrlDecodingOfArbitraryTextFollowsTheRuleInOrder) {
