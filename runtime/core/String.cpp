@@ -1,5 +1,8 @@
 #include "runtime/core/String.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -15,15 +18,33 @@ struct RTstringStruct {
 
 namespace rt {
 
+namespace {
+
+// Large strings (a codec's result, say) are fresh mappings: backed by huge pages they fault in a
+// few hundred times instead of thousands.
+constexpr size_t kHugeString = size_t{4} << 20;
+
+void adviseHugePages(void* memory, size_t size) {
+    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(memory) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + size) & ~(kHugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
 RTstringStruct* StringBuild(const char* contents, int32_t byteCount) {
     if (byteCount < 0)
         byteCount = 0;
     const size_t size = sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1;
-    // A string to be filled in place starts zeroed; calloc gets large ones as fresh zero pages
-    // instead of writing every byte twice.
-    void* memory = contents ? std::malloc(size) : std::calloc(1, size);
+    // A string to be filled in place is written whole by its creator before anyone reads it, so
+    // its bytes are not cleared first.
+    void* memory = std::malloc(size);
     if (!memory)
         throw std::bad_alloc();
+    if (size >= kHugeString)
+        adviseHugePages(memory, size);
     auto* s = new (memory) RTstringStruct{1, byteCount, Encoding::UTF8};
     if (contents)
         std::memcpy(s->bytes(), contents, static_cast<size_t>(byteCount));

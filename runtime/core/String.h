@@ -21,7 +21,7 @@ enum class Encoding : uint32_t {
 };
 
 // Low-level operations on buffers; the plug-in host exposes these by name.
-RTstringStruct* StringBuild(const char* contents, int32_t byteCount);  // contents nil: zeroed bytes
+RTstringStruct* StringBuild(const char* contents, int32_t byteCount);  // contents nil: bytes for the caller to fill
 void StringLock(RTstringStruct* s) noexcept;                           // nil ignored
 void StringUnlock(RTstringStruct* s) noexcept;                         // nil ignored
 const char* StringBytes(const RTstringStruct* s) noexcept;             // "" for nil
