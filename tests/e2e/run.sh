@@ -164,6 +164,23 @@ hint=(142 697)
 play_again=(160 697)
 new_player=(438 697)
 
+# File > Quit by the access keys (a screenshot of the open menu when $1 names one); the game must
+# end with status 0.
+quit_by_file_menu() {
+  local before status=0
+  before=$(color_at 30 12)
+  xdotool key alt+f
+  menu_open() { [ "$(color_at 30 12)" != "$before" ]; }
+  wait_for 3 "the File menu" menu_open
+  [ -n "$1" ] && shoot "$1"
+  xdotool key q
+  for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit"
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the game quit with status $status"
+}
+
 # The first words of the built-in list, by index.
 words=(bear cats dogs mole colt dove crow calf wasp goat hawk wolf wild lion mule nest pony lamb seal tame bean bush corn crop herb lime mint oats okra palm pine plum pear peas rain rice ripe rose sage vine)
 
@@ -275,18 +292,7 @@ log "stored: $(scores | tr '\n' ';')"
 click "${new_player[@]}"
 next_window "$window" "sign-in window again"
 shoot sign-in-again
-before=$(color_at 30 12)
-xdotool key alt+f               # the File menu by its access key
-menu_open() { [ "$(color_at 30 12)" != "$before" ]; }
-wait_for 3 "the File menu" menu_open
-shoot file-menu
-xdotool key q                   # Quit by its access key
-status=0
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not quit"
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game quit with status $status"
+quit_by_file_menu "file-menu"
 
 # ---- the session ends the program ---------------------------------------------------------------
 
@@ -299,6 +305,7 @@ for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on SIGTERM"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
+
 # ---- no picture files: the canvases stay empty and the game still plays ---------------------------
 # (A missing sound is another matter: playing it raises the runtime's nil-object error, which the
 # handlers let pass, so the step that plays it and the rest of its handler do not run.)
@@ -319,16 +326,7 @@ click "$(box_x 1)" "$(box_y 1)"
 type_text "cats"
 wait_for 3 "a green row 1 without pictures" row_green 1
 shoot no-pictures
-before=$(color_at 30 12)
-xdotool key alt+f
-wait_for 3 "the File menu without pictures" menu_open
-xdotool key q
-status=0
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game without pictures did not quit"
-wait "$game_pid" || status=$?
-game_pid=""
-[ "$status" -eq 0 ] || fail "the game without pictures quit with status $status"
+quit_by_file_menu ""
 
 log "passed; screenshots in $shots"
 echo "1 passed, 0 failed"

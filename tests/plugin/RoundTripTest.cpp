@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "CodecCalls.h"
+#include "plugin/fuzz/QuotedPrintableRules.h"
 
 using namespace codec_calls;
+using textcodec::QuotedPrintableByTheRules;
 using rt::Value;
 
 namespace {
@@ -72,46 +74,6 @@ TEST(RoundTrip, UrlComponent) {
             ASSERT_EQ(Apply("DecodeURLComponent", text), bytes) << bytes.size() << " bytes";
         }
     }
-}
-
-// The encoder's rules one byte at a time, to hold the encoder's output to: where its soft line
-// breaks fall, not only that its lines are short and that it decodes back.
-std::string QuotedPrintableByTheRules(const std::string& in) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    size_t column = 0;
-    for (size_t i = 0; i < in.size(); ++i) {
-        auto c = static_cast<unsigned char>(in[i]);
-        bool hasNext = i + 1 < in.size();
-        char next = hasNext ? in[i + 1] : '\0';
-        if (c == '\r' && next == '\n') {
-            out += "\r\n";
-            column = 0;
-            ++i;
-            continue;
-        }
-        bool blank = c == ' ' || c == '\t';
-        bool literal = (c >= 0x21 && c <= 0x7E && c != '=' && c != '.') ||
-                       (blank && hasNext && next != '\r' && next != '\n');
-        if (literal) {
-            out += static_cast<char>(c);
-            if (++column > 74 && hasNext) {
-                out += "=\r\n";
-                column = 0;
-            }
-        } else {
-            if (column > 67) {
-                out += "=\r\n";
-                column = 3;
-            } else {
-                column += 3;
-            }
-            out += '=';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
 }
 
 TEST(RoundTrip, QuotedPrintableEncodingFollowsTheRulesByteByByte) {

@@ -1,7 +1,6 @@
 #include "runtime/present/qt/QtBevelButtonView.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtPresenter.h"
@@ -17,13 +16,7 @@ constexpr int32_t kCaptionFlushRight = 1;
 }  // namespace
 
 QtBevelButtonView::QtBevelButtonView(QtPresenter& presenter, BevelButton& button, QWidget* parent)
-    : QPushButton(parent), QtControlView(presenter, button) {
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        Ref<RectControl> keep(&control());
-        this->button().userPress();
-        presenter_.settle();
-    });
+    : QtButtonView(presenter, button, parent) {
     applyAll();
 }
 
@@ -82,20 +75,6 @@ void QtBevelButtonView::applyCaptionAlign() {
             setStyleSheet(QString());  // centred
             break;
     }
-}
-
-bool QtBevelButtonView::event(QEvent* event) {
-    if (handleTabKey(event))
-        return true;
-    return QPushButton::event(event);
-}
-
-void QtBevelButtonView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();  // the window presses its default button
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace rt::present

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPushButton>
-
-#include "runtime/present/qt/QtControlView.h"
+#include "runtime/present/qt/QtButtonView.h"
 
 namespace rt {
 class BevelButton;
@@ -12,18 +10,13 @@ namespace rt::present {
 
 // A bevel button: a push button with its caption's alignment, its text colour and, when it has
 // one, its own background colour.
-class QtBevelButtonView : public QPushButton, public QtControlView {
+class QtBevelButtonView : public QtButtonView {
   public:
     QtBevelButtonView(QtPresenter& presenter, BevelButton& button, QWidget* parent);
-
-    QWidget& widget() override { return *this; }
 
   protected:
     bool applyOwn(std::string_view property) override;
     void applyAllOwn() override;
-
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     BevelButton& button() const;

@@ -1,7 +1,5 @@
 #include "runtime/present/qt/QtPushButtonView.h"
 
-#include <QKeyEvent>
-
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtPresenter.h"
 #include "runtime/ui/PushButton.h"
@@ -9,14 +7,8 @@
 namespace rt::present {
 
 QtPushButtonView::QtPushButtonView(QtPresenter& presenter, PushButton& button, QWidget* parent)
-    : QPushButton(parent), QtControlView(presenter, button) {
+    : QtButtonView(presenter, button, parent) {
     setFocusPolicy(Qt::TabFocus);
-    setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        Ref<RectControl> keep(&control());
-        this->button().userPress();
-        presenter_.settle();
-    });
     applyAll();
 }
 
@@ -44,22 +36,6 @@ void QtPushButtonView::applyAllOwn() {
     setText(look::ToQString(button().Caption()));
     setDefault(button().Default());
     setFont(look::ResolveFont(button()));
-}
-
-bool QtPushButtonView::event(QEvent* event) {
-    if (handleTabKey(event))
-        return true;
-    return QPushButton::event(event);
-}
-
-void QtPushButtonView::keyPressEvent(QKeyEvent* event) {
-    // A focused default button would click itself on Return; the window's rule presses the
-    // default button in every case, through the model.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->ignore();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace rt::present
