@@ -24,6 +24,22 @@ struct PairTable {
 };
 constexpr PairTable kPairs{};
 
+// The same pairs widened to four characters' room, the first table's in the low half and the
+// second's in the high half, so that one lookup OR-ed into the other's register gives four
+// characters for one store; the encoder runs out of instruction slots long before it runs out of
+// cache, and this saves a store per group.
+struct QuadTables {
+    uint32_t low[4096] = {};
+    uint32_t high[4096] = {};
+    constexpr QuadTables() {
+        for (int v = 0; v < 4096; ++v) {
+            low[v] = kPairs.pair[v];
+            high[v] = static_cast<uint32_t>(kPairs.pair[v]) << 16;
+        }
+    }
+};
+constexpr QuadTables kQuads{};
+
 // The decoding tables are constant data, so there is nothing to build at run time and nothing
 // that two first calls could race on. symbol holds each byte's value 0 to 63 or kNotASymbol.
 // placed[i] holds the value already moved to where the symbol at place i of a group of four
@@ -51,27 +67,44 @@ struct DecodeTables {
 };
 constexpr DecodeTables kDecode{};
 
+// The same for the group's two halves, indexed by two characters as loaded in memory order: two
+// lookups per group in place of four, since the decoder is limited by how many loads it issues.
+// Half a megabyte, which stays in the core's second-level cache.
+struct HalfTables {
+    uint32_t first[65536] = {};
+    uint32_t second[65536] = {};
+    constexpr HalfTables() {
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b) {
+                first[a | b << 8] = kDecode.placed[0][a] | kDecode.placed[1][b];
+                second[a | b << 8] = kDecode.placed[2][a] | kDecode.placed[3][b];
+            }
+    }
+};
+constexpr HalfTables kHalves{};
+
 // The three bytes of the group at p in memory order (the fourth byte is 0), or kInvalidBit set.
 inline uint32_t GroupBytes(const uint8_t* p) {
-    return kDecode.placed[0][p[0]] | kDecode.placed[1][p[1]] | kDecode.placed[2][p[2]] |
-           kDecode.placed[3][p[3]];
+    return kHalves.first[Load16(p)] | kHalves.second[Load16(p + 2)];
 }
 
 constexpr uint8_t kPad = '=';
 
 // Whether c is a symbol, by arithmetic rather than the table, so that the compiler can classify
-// many bytes at once.
+// many bytes at once. The ranges are tested as signed bytes moved to start at the lowest value,
+// which takes one vector comparison where an unsigned test takes two; '+' and '/' are the only
+// bytes that setting bit 2 turns into '/'.
 inline uint8_t IsSymbol(uint8_t c) {
-    return static_cast<uint8_t>((static_cast<uint8_t>((c | 0x20) - 'a') < 26) |
-                                (static_cast<uint8_t>(c - '0') < 10) | (c == '+') | (c == '/'));
+    auto below = [](uint8_t x, uint8_t from, int count) -> uint8_t {
+        return static_cast<int8_t>(static_cast<uint8_t>(x + (0x80 - from))) < -128 + count;
+    };
+    return below(c | 0x20, 'a', 26) | below(c, '0', 10) | static_cast<uint8_t>((c | 4) == '/');
 }
 
 // Eight characters for the six bytes in the top of v (loaded big-endian), as four pairs.
 inline void EncodeSix(uint64_t v, uint8_t* out) {
-    Store16(out, kPairs.pair[v >> 52]);
-    Store16(out + 2, kPairs.pair[(v >> 40) & 0xFFF]);
-    Store16(out + 4, kPairs.pair[(v >> 28) & 0xFFF]);
-    Store16(out + 6, kPairs.pair[(v >> 16) & 0xFFF]);
+    Store32(out, kQuads.low[v >> 52] | kQuads.high[(v >> 40) & 0xFFF]);
+    Store32(out + 4, kQuads.low[(v >> 28) & 0xFFF] | kQuads.high[(v >> 16) & 0xFFF]);
 }
 
 // Sixteen characters for in[0, 12); reads in[0, 14).
@@ -94,17 +127,22 @@ uint8_t* EncodeTriples(const uint8_t* in, const uint8_t* inEnd, size_t count, ui
     return out;
 }
 
-// Whole lines of groupsPerLine groups and their CR LF, as long as the input holds the bytes that
-// the steps of twelve read past a line and the result has room for what they write past it (both
-// hold while more than a line of input is left; the last lines go the exact way). A line's last
-// step may encode up to three groups of the next line; the line end and the next line overwrite
-// them.
+// Four characters for in[0, 3); reads in[0, 4).
+inline void EncodeOne(const uint8_t* in, uint8_t* out) {
+    uint32_t v = LoadBigEndian32(in);
+    Store32(out, kQuads.low[v >> 20] | kQuads.high[(v >> 8) & 0xFFF]);
+}
+
+// Whole lines of groupsPerLine groups and their CR LF, two groups per step and an odd one last,
+// so that no group is encoded twice. The steps read up to two bytes past the line, so this goes
+// on while the input holds them; the last line goes the exact way.
 template <size_t kGroupsPerLine>
 void EncodeLines(const uint8_t*& in, const uint8_t* inEnd, size_t groupsPerLine, uint8_t*& out) {
     const size_t groups = kGroupsPerLine ? kGroupsPerLine : groupsPerLine;
-    const size_t steps = (groups + 3) / 4;
-    while (static_cast<size_t>(inEnd - in) >= 12 * steps + 2) {
-        for (size_t s = 0; s < steps; ++s) EncodeTwelve(in + 12 * s, out + 16 * s);
+    while (static_cast<size_t>(inEnd - in) >= 3 * groups + 2) {
+        for (size_t s = 0; s < groups / 2; ++s) EncodeSix(LoadBigEndian64(in + 6 * s), out + 8 * s);
+        if (groups % 2 != 0)
+            EncodeOne(in + 3 * groups - 3, out + 4 * groups - 4);
         Store16(out + 4 * groups, kLineEnd);
         in += 3 * groups;
         out += 4 * groups + 2;
@@ -225,10 +263,11 @@ size_t Base64DecodedLength(const uint8_t* in, size_t n) {
     // the pad at once; the block that holds it is counted up to it.
     size_t symbols = 0;
     for (; n >= kCountBlock; in += kCountBlock, n -= kCountBlock) {
+        // Pads are counted rather than OR-ed, which the compiler does in fewer steps.
         uint8_t count = 0, pad = 0;
         for (size_t i = 0; i < kCountBlock; ++i) {
             count = static_cast<uint8_t>(count + IsSymbol(in[i]));
-            pad |= in[i] == kPad;
+            pad = static_cast<uint8_t>(pad + (in[i] == kPad));
         }
         if (pad) {
             n = kCountBlock;
