@@ -324,41 +324,36 @@ bool SQLiteDatabase::bindParameter(sqlite3_stmt* statement, int position, const 
     return true;
 }
 
-Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
+sqlite3_stmt* SQLiteDatabase::startStatement(const String& sql) {
     clearError();
-    if (!requireConnection())
-        return nullptr;
-    sqlite3_stmt* statement = compile(sql);
-    if (!statement)
-        return nullptr;
-    Ref<RecordSet> rows;
-    bool ok = run(statement, &rows);
+    return requireConnection() ? compile(sql) : nullptr;
+}
+
+bool SQLiteDatabase::runOnce(sqlite3_stmt* statement, Ref<RecordSet>* rows) {
+    bool ok = run(statement, rows);
     int rc = sqlite3_finalize(statement);
     if (ok && rc != SQLITE_OK) {
         setErrorFromConnection(rc);
-        return nullptr;
+        return false;
     }
-    return ok ? rows : nullptr;
+    return ok;
+}
+
+Ref<RecordSet> SQLiteDatabase::SQLSelect(const String& sql) {
+    sqlite3_stmt* statement = startStatement(sql);
+    if (!statement)
+        return nullptr;
+    Ref<RecordSet> rows;
+    return runOnce(statement, &rows) ? rows : nullptr;
 }
 
 void SQLiteDatabase::SQLExecute(const String& sql) {
-    clearError();
-    if (!requireConnection())
-        return;
-    sqlite3_stmt* statement = compile(sql);
-    if (!statement)
-        return;
-    bool ok = run(statement, nullptr);
-    int rc = sqlite3_finalize(statement);
-    if (ok && rc != SQLITE_OK)
-        setErrorFromConnection(rc);
+    if (sqlite3_stmt* statement = startStatement(sql))
+        runOnce(statement, nullptr);
 }
 
 Ref<SQLitePreparedStatement> SQLiteDatabase::Prepare(const String& sql) {
-    clearError();
-    if (!requireConnection())
-        return nullptr;
-    sqlite3_stmt* statement = compile(sql);
+    sqlite3_stmt* statement = startStatement(sql);
     if (!statement)
         return nullptr;
     auto prepared = make<SQLitePreparedStatement>(*this, statement);

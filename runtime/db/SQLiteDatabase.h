@@ -81,6 +81,10 @@ class SQLiteDatabase : public Object {
     void setErrorFromConnection(int32_t code);
     bool requireConnection();
     sqlite3_stmt* compile(const String& sql);  // one statement; nil with the error set
+    // Clears the error and compiles one statement on the connection; nil with the error set.
+    sqlite3_stmt* startStatement(const String& sql);
+    // Runs a compiled statement to its end and finalizes it; false with the error set.
+    bool runOnce(sqlite3_stmt* statement, Ref<RecordSet>* rows);
     // Runs a compiled statement to its end; rows into `rows` when given. Begins the lazy
     // transaction for a write and rolls it back when that write fails. False with the error set.
     bool run(sqlite3_stmt* statement, Ref<RecordSet>* rows);
