@@ -54,16 +54,21 @@ inline size_t CountBytes(const uint8_t* in, size_t n, Test test) {
     return total + count(in, n);
 }
 
-// Bit k set when p[k] is value, for k from 0 to 63. The comparisons go into a byte array, which
-// the compiler does 16 bytes at a time, and one multiplication per eight of them gathers their low
-// bits into a byte of the mask.
-inline uint64_t ByteMask(const uint8_t* p, uint8_t value) {
+// Bit k set when flags[k] is 1 (each flag 0 or 1), for k from 0 to 63: one multiplication per
+// eight flags gathers their low bits into a byte of the mask. Flags computed in a loop over a
+// byte array of constant length let the compiler test 16 bytes at a time.
+inline uint64_t FlagBits(const uint8_t (&flags)[64]) {
     constexpr uint64_t kGather = 0x0102040810204080;  // byte i's low bit to bit 56 + i
+    uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) mask |= (Load64(flags + 8 * w) * kGather) >> 56 << (8 * w);
+    return mask;
+}
+
+// Bit k set when p[k] is value, for k from 0 to 63.
+inline uint64_t ByteMask(const uint8_t* p, uint8_t value) {
     uint8_t equal[64];
     for (int k = 0; k < 64; ++k) equal[k] = p[k] == value;
-    uint64_t mask = 0;
-    for (int w = 0; w < 8; ++w) mask |= (Load64(equal + 8 * w) * kGather) >> 56 << (8 * w);
-    return mask;
+    return FlagBits(equal);
 }
 
 // The number of bits set, without relying on an instruction the baseline target lacks.

@@ -78,48 +78,54 @@ constexpr EqualsTable kEqualsEffects{};
 // or with a blank before a line end goes to the careful step, byte by byte.
 constexpr size_t kChunk = 8;
 constexpr size_t kColumns = kLastLiteralColumn + 2;
-constexpr uint32_t kNoBreak = 0xFF;
 
-// Per place j of a chunk (and the byte after it, place 8) and byte value: bit j for an escape,
-// bit 8 + j for a blank, bit 15 + j for a line end (CR or LF, from place 1 on) and bit 24 + j for
-// a CR. A blank at place j before a line end then shows as bit j of (bits & bits >> 8) >> 8.
-struct ChunkClassTable {
-    uint32_t bits[kChunk + 1][256] = {};
-    constexpr ChunkClassTable() {
-        for (size_t j = 0; j <= kChunk; ++j) {
-            for (int b = 0; b < 256; ++b) {
-                uint8_t kind = kKinds.kind[b];
-                uint32_t v = 0;
-                if (j < kChunk && (kind & kEscaped))
-                    v |= 1u << j;
-                if (j < kChunk && (kind & kBlank))
-                    v |= 1u << (8 + j);
-                if (j > 0 && (kind & kLineEnd))
-                    v |= 1u << (15 + j);
-                if (j < kChunk && b == kCR)
-                    v |= 1u << (24 + j);
-                bits[j][b] = v;
-            }
-        }
+// The classes of a block of bytes, one flag byte per input byte: kEscapeFlag for an escape
+// (blanks count as literals here), kCarefulFlag where the careful step must take over, at a CR
+// and at a blank before a line end. Found for a whole block at once, which the compiler does 16
+// bytes at a time, rather than by a lookup per byte that would compete with the writing loop's
+// own loads.
+constexpr size_t kClassBlock = 64;
+constexpr uint8_t kEscapeFlag = 1;
+constexpr uint8_t kCarefulFlag = 2;
+constexpr uint64_t kEveryByte = 0x0101010101010101;
+
+// Reads p[0, kClassBlock + 1) and writes classes[0, kClassBlock).
+inline void ClassifyBlock(const uint8_t* p, uint8_t* classes) {
+    // True for the bytes from `from` to from + count - 1: one signed comparison of the byte moved
+    // to start at the lowest value, where the unsigned test takes two.
+    auto within = [](uint8_t c, uint8_t from, int count) -> uint8_t {
+        return static_cast<int8_t>(static_cast<uint8_t>(c + (0x80 - from))) < -128 + count;
+    };
+    for (size_t k = 0; k < kClassBlock; ++k) {
+        uint8_t c = p[k], next = p[k + 1];
+        uint8_t blank = (c == kSpace) | (c == kTab);
+        uint8_t literal = within(c, 0x21, 0x7E - 0x21 + 1) & (c != kEqualsSign) & (c != '.');
+        uint8_t careful = (c == kCR) | (blank & ((next == kCR) | (next == kLF)));
+        classes[k] = static_cast<uint8_t>(((literal | blank) ^ 1) | careful << 1);
     }
-};
-constexpr ChunkClassTable kChunkClass{};
+}
 
-// The places of a chunk that need the careful step, as bits: a CR, and a blank before a line end.
-inline uint32_t CarefulPlaces(uint32_t bits) {
-    return bits >> 24 | ((bits & bits >> 8) >> 8 & 0xFF);
+// Bit j for the low bit of byte j of flags, whose other bits are clear.
+inline uint32_t GatherFlags(uint64_t flags) {
+    return static_cast<uint32_t>((flags * 0x0102040810204080) >> 56);
 }
 
 struct ChunkLineTable {
-    uint8_t next[kColumns][256] = {};     // the line counter after the chunk
-    uint8_t breakAt[kColumns][256] = {};  // the place the new line starts at, or kNoBreak
-    uint8_t width[256] = {};              // the chunk's characters, soft line break aside
+    uint8_t next[kColumns][256] = {};  // the line counter after the chunk
+    // The place the new line starts at; kChunk also when the line goes on past the chunk.
+    uint8_t breakAt[kColumns][256] = {};
+    uint8_t width[256] = {};  // the chunk's characters, soft line break aside
+    // Where a soft line break in front of the byte at place `at` goes, from the chunk's start.
+    uint8_t breakOffset[kChunk + 1][256] = {};
     constexpr ChunkLineTable() {
         for (uint32_t escapes = 0; escapes < 256; ++escapes) {
             width[escapes] = static_cast<uint8_t>(kChunk + 2 * std::popcount(escapes));
+            for (uint32_t at = 0; at <= kChunk; ++at)
+                breakOffset[at][escapes] =
+                    static_cast<uint8_t>(at + 2 * std::popcount(escapes & ((1u << at) - 1)));
             for (uint32_t start = 0; start < kColumns; ++start) {
                 uint32_t column = start;
-                uint32_t at = kNoBreak;
+                uint32_t at = kChunk;
                 for (uint32_t j = 0; j < kChunk; ++j) {
                     if (escapes >> j & 1) {
                         if (column > kLastEscapeColumn) {
@@ -140,28 +146,41 @@ struct ChunkLineTable {
 };
 constexpr ChunkLineTable kChunkLines{};
 
-// What a byte becomes in a chunk, in memory order (blanks count as literals there), and its
-// width as a 64-bit value, which the compiler adds to the output position straight from memory.
+// What a byte becomes in a chunk, in memory order (blanks count as literals there), in the low
+// three bytes, and its width in the high one: one lookup gives both.
 struct ChunkWordTable {
     uint32_t word[256] = {};
-    uint64_t width[256] = {};
     constexpr ChunkWordTable() {
-        for (int b = 0; b < 256; ++b) {
-            bool escaped = kKinds.kind[b] & kEscaped;
-            word[b] = escaped ? kEscapes.word[b] : static_cast<uint32_t>(b);
-            width[b] = escaped ? 3 : 1;
-        }
+        for (int b = 0; b < 256; ++b)
+            word[b] = kKinds.kind[b] & kEscaped ? (kEscapes.word[b] & 0xFFFFFF) | 3u << 24
+                                                : static_cast<uint32_t>(b) | 1u << 24;
     }
 };
 constexpr ChunkWordTable kChunkWords{};
 
-// Added to the output position after the byte at each place of a chunk that breaks in front of
-// the byte at place `at` (kChunk: behind the last byte; kNoBreak: nowhere), one byte per place:
-// the three characters of the soft line break.
+// Where each byte of a chunk goes, as offsets from the chunk's start, one per byte of the
+// value: by its escapes, without a soft line break, ...
+struct ChunkOffsetTable {
+    uint64_t offsets[256] = {};
+    constexpr ChunkOffsetTable() {
+        for (uint32_t escapes = 0; escapes < 256; ++escapes) {
+            uint64_t at = 0;
+            for (uint32_t j = 0; j < kChunk; ++j) {
+                offsets[escapes] |= at << (8 * j);
+                at += escapes >> j & 1 ? 3 : 1;
+            }
+        }
+    }
+};
+constexpr ChunkOffsetTable kChunkOffsets{};
+
+// ... and what a soft line break in front of the byte at place `at` (kChunk: none, or behind
+// the last byte) adds to them.
 struct BreakShiftTable {
-    uint64_t shift[256] = {};
+    uint64_t shift[kChunk + 1] = {};
     constexpr BreakShiftTable() {
-        for (uint32_t at = 0; at < 256; ++at) shift[at] = at < kChunk ? 3ull << (8 * at) : 0;
+        for (uint32_t at = 0; at <= kChunk; ++at)
+            for (uint32_t j = at; j < kChunk; ++j) shift[at] |= 3ull << (8 * j);
     }
 };
 constexpr BreakShiftTable kBreakShifts{};
@@ -196,10 +215,13 @@ template <bool Write>
 inline void Put(uint64_t word, size_t count, uint8_t* out, size_t capacity, EncoderState& state) {
     size_t room = capacity - state.length;
     if constexpr (Write) {
-        if (room >= sizeof word)
+        if (room >= sizeof word) {
             Store64(out + state.length, word);
-        else
-            std::memcpy(out + state.length, &word, std::min(count, room));
+        } else {
+            // Byte by byte rather than a call, which would cost the encoding loop registers.
+            for (size_t k = 0; k < std::min(count, room); ++k)
+                out[state.length + k] = static_cast<uint8_t>(word >> (8 * k));
+        }
     }
     state.length += std::min(count, room);
 }
@@ -238,38 +260,32 @@ inline size_t EncodeCarefully(const uint8_t* in, size_t i, size_t n, uint8_t* ou
     return 1;
 }
 
-// Writes the eight bytes at p as a chunk whose line breaks in front of the byte at place `at`
-// (kChunk: behind the last byte; kNoBreak: nowhere). The soft line break is written in front of
-// every byte and behind the last; the byte's own store covers it except where the output moves on
-// by its three characters.
-inline void WriteBrokenChunk(const uint8_t* p, uint32_t at, uint8_t* o) {
-    uint64_t shifts = kBreakShifts.shift[at];
-    for (size_t j = 0; j < kChunk; ++j, shifts >>= 8) {
-        Store32(o, kSoftBreak);
-        o += shifts & 0xFF;
-        Store32(o, kChunkWords.word[p[j]]);
-        o += kChunkWords.width[p[j]];
-    }
-    Store32(o, kSoftBreak);
+// Writes the chunk's eight bytes (in memory order in a word), with escapes at the places set
+// in `escapes` and the line broken in front of the byte at place `at` (kChunk: behind the last
+// byte, or nowhere; then the soft line break lands behind the chunk, where the output goes on
+// over it). Every byte goes straight to its place, so that no store waits for the one before;
+// they go in order, each covering what the 4-byte store before it wrote past its end, and the
+// soft line break last, over what the byte in front of it wrote past its own.
+inline void WriteChunk(uint64_t chunk, uint32_t escapes, uint32_t at, uint8_t* start) {
+    uint64_t offsets = kChunkOffsets.offsets[escapes] + kBreakShifts.shift[at];
+    for (size_t j = 0; j < kChunk; ++j, chunk >>= 8, offsets >>= 8)
+        Store32(start + (offsets & 0xFF), kChunkWords.word[chunk & 0xFF]);
+    uint8_t* softBreak = start + kChunkLines.breakOffset[at][escapes];
+    Store16(softBreak, static_cast<uint16_t>(kSoftBreak));
+    softBreak[2] = static_cast<uint8_t>(kSoftBreak >> 16);
 }
 
-// A chunk without line ends at p, its escapes as a bit pattern.
+// A chunk without line ends, its escapes as a bit pattern. The bytes come in a register: read
+// from the input one by one, each would wait for the stores before it, which could have written
+// over the input as far as the compiler knows.
 template <bool Write>
-inline void EncodeChunk(const uint8_t* p, uint32_t escapes, uint8_t* out, EncoderState& state) {
+inline void EncodeChunk(uint64_t chunk, uint32_t escapes, uint8_t* out, EncoderState& state) {
     uint32_t next = kChunkLines.next[state.column][escapes];
     uint32_t width = kChunkLines.width[escapes];
     uint32_t breaks = next < state.column + width;
-    if constexpr (Write) {
-        uint8_t* o = out + state.length;
-        if (!breaks) {
-            for (size_t j = 0; j < kChunk; ++j) {
-                Store32(o, kChunkWords.word[p[j]]);
-                o += kChunkWords.width[p[j]];
-            }
-        } else {
-            WriteBrokenChunk(p, kChunkLines.breakAt[state.column][escapes], o);
-        }
-    }
+    // Without a branch on whether the line breaks, which on binary input follows no pattern.
+    if constexpr (Write)
+        WriteChunk(chunk, escapes, kChunkLines.breakAt[state.column][escapes], out + state.length);
     state.length += width + 3 * breaks;
     state.column = next;
 }
@@ -278,14 +294,14 @@ inline void EncodeChunk(const uint8_t* p, uint32_t escapes, uint8_t* out, Encode
 // A line break among them does not depend on the bytes after them, so the chunk tables give it
 // with those bytes taken as literals; the bytes written past them are overwritten later.
 template <bool Write>
-inline void EncodeChunkStart(const uint8_t* p, uint32_t escapes, uint32_t count, uint8_t* out,
+inline void EncodeChunkStart(uint64_t chunk, uint32_t escapes, uint32_t count, uint8_t* out,
                              EncoderState& state) {
     escapes &= (1u << count) - 1;
     uint32_t at = kChunkLines.breakAt[state.column][escapes];
     uint32_t breaks = at <= count;
     uint32_t width = kChunkLines.width[escapes] - (kChunk - count);
     if constexpr (Write)
-        WriteBrokenChunk(p, breaks ? at : kNoBreak, out + state.length);
+        WriteChunk(chunk, escapes, breaks ? at : kChunk, out + state.length);
     state.length += width + 3 * breaks;
     // After a break the line holds the bytes from place `at` on.
     state.column =
@@ -293,32 +309,62 @@ inline void EncodeChunkStart(const uint8_t* p, uint32_t escapes, uint32_t count,
 }
 
 // Both passes of the encoder run this, so the length and the writing cannot disagree; Write
-// stores what the other pass only counts. Writes at most capacity bytes.
+// stores what the other pass only counts. Writes at most capacity bytes. The input may be read
+// up to `readable` (at least kClassBlock + 1 and at least n) bytes; what lies past n is taken
+// for NULs, which are no line ends.
 template <bool Write>
-size_t Encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+size_t EncodeReadable(const uint8_t* in, size_t n, size_t readable, uint8_t* out,
+                      size_t capacity) {
     EncoderState state;
     size_t i = 0;
     // A chunk needs the byte after it, and the last byte of the input goes the careful way. The
     // writing pass needs room for a chunk's 24 characters, a soft line break and the 4-byte stores.
     const size_t chunksEnd = n > kChunk ? n - kChunk : 0;
+    // The classes of in[classified, classifiedEnd), found many blocks at a time: the loop that
+    // follows the line counter from chunk to chunk then runs on its own, many chunks in flight.
+    // The last block of the input starts early enough to end where the input can be read; it
+    // repeats some classes of the one before.
+    constexpr size_t kBatch = 64 * kClassBlock;
+    const size_t lastBlock = readable - (kClassBlock + 1);
+    uint8_t classes[kBatch];
+    size_t classified = 0, classifiedEnd = 0;
     while (i < chunksEnd && (!Write || capacity - state.length >= 4 * kChunk)) {
-        const uint8_t* p = in + i;
-        uint32_t bits = kChunkClass.bits[kChunk][p[kChunk]];
-        for (size_t j = 0; j < kChunk; ++j) bits |= kChunkClass.bits[j][p[j]];
-        uint32_t careful = CarefulPlaces(bits);
-        if (careful == 0) {
-            EncodeChunk<Write>(p, bits & 0xFF, out, state);
+        if (i + kChunk > classifiedEnd) {
+            classified = std::min(i, lastBlock);
+            for (size_t b = 0; b < kBatch; b += kClassBlock) {
+                size_t start = std::min(classified + b, lastBlock);
+                ClassifyBlock(in + start, classes + (start - classified));
+                if (start == lastBlock)
+                    break;
+            }
+            classifiedEnd = std::min(classified + kBatch, readable - 1);
+        }
+        const uint64_t chunk = Load64(in + i);
+        const uint64_t flags = Load64(classes + (i - classified));
+        const uint32_t escapes = GatherFlags(flags & kEveryByte * kEscapeFlag);
+        if ((flags & kEveryByte * kCarefulFlag) == 0) {
+            EncodeChunk<Write>(chunk, escapes, out, state);
             i += kChunk;
             continue;
         }
         // The bytes before the first careful place, then that place.
-        uint32_t count = std::countr_zero(careful);
-        EncodeChunkStart<Write>(p, bits & 0xFF, count, out, state);
+        const uint32_t count = std::countr_zero(GatherFlags(flags >> 1 & kEveryByte));
+        EncodeChunkStart<Write>(chunk, escapes, count, out, state);
         i += count;
         i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     }
     while (i < n) i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     return state.length;
+}
+
+template <bool Write>
+size_t Encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    if (n > kClassBlock)
+        return EncodeReadable<Write>(in, n, n, out, capacity);
+    // A short input is read from a copy that is long enough for a block.
+    uint8_t copy[kClassBlock + 1] = {};
+    std::memcpy(copy, in, n);
+    return EncodeReadable<Write>(copy, n, sizeof copy, out, capacity);
 }
 
 // The decoding rules one byte at a time, from in[i] on, writing from out[pos]: for input that

@@ -17,17 +17,15 @@ constexpr bool IsUnreserved(int b) {
 }
 
 // Per byte value, what the encoder writes in memory order (the byte itself, or "%" and two
-// digits) and its width, as a 64-bit value that the compiler adds to the output position straight
-// from memory: the writing loop has no branch on the byte.
+// digits) in the low three bytes and its width in the high one: one lookup per byte gives both,
+// and the writing loop has no branch on the byte.
 struct EncodeTable {
     uint32_t word[256] = {};
-    uint64_t width[256] = {};
     constexpr EncodeTable() {
         constexpr EscapeTable escapes{'%'};
-        for (int b = 0; b < 256; ++b) {
-            word[b] = IsUnreserved(b) ? static_cast<uint32_t>(b) : escapes.word[b];
-            width[b] = IsUnreserved(b) ? 1 : 3;
-        }
+        for (int b = 0; b < 256; ++b)
+            word[b] = IsUnreserved(b) ? static_cast<uint32_t>(b) | 1u << 24
+                                      : (escapes.word[b] & 0xFFFFFF) | 3u << 24;
     }
 };
 constexpr EncodeTable kEncode{};
@@ -118,18 +116,21 @@ uint8_t* UrlComponentEncode(const uint8_t* in, size_t n, uint8_t* out, size_t ca
     size_t o = 0;
     size_t i = 0;
     // One 4-byte store per input byte (the fourth byte lands behind the output, where the next
-    // store covers it), eight bytes per step while there is room for them all.
+    // store covers it), eight bytes per step while there is room for them all. The eight bytes
+    // are loaded once into a register: read from memory one by one, each would have to wait for
+    // the stores before it, which may write over the input as far as the compiler knows.
     while (n - i >= 8 && capacity - o >= 8 * 3 + 1) {
-        const uint8_t* p = in + i;
-        for (size_t k = 0; k < 8; ++k) {
-            Store32(out + o, kEncode.word[p[k]]);
-            o += kEncode.width[p[k]];
+        uint64_t bytes = Load64(in + i);
+        for (int k = 0; k < 8; ++k, bytes >>= 8) {
+            uint32_t word = kEncode.word[bytes & 0xFF];
+            Store32(out + o, word);
+            o += word >> 24;
         }
         i += 8;
     }
     for (; i < n; ++i) {
         uint32_t word = kEncode.word[in[i]];
-        size_t width = std::min<size_t>(kEncode.width[in[i]], capacity - o);
+        size_t width = std::min<size_t>(word >> 24, capacity - o);
         std::memcpy(out + o, &word, width);
         o += width;
     }
