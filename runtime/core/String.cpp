@@ -1,7 +1,9 @@
 #include "runtime/core/String.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -32,19 +34,59 @@ void adviseHugePages(void* memory, size_t size) {
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
+// The block of the last large string freed, kept for the next one of about its size: the C
+// library hands such blocks back to the system at once, and a program that encodes or decodes
+// large texts one after the other would otherwise pay, for every result, the page faults and the
+// clearing of tens of megabytes that it then overwrites. One block at most, and none past
+// kLargestSpare, is held back. Its first word holds its usable size.
+constexpr size_t kLargestSpare = size_t{256} << 20;
+std::atomic<void*> gSpareBlock{nullptr};
+
+void* takeSpareBlock(size_t size) {
+    void* block = gSpareBlock.exchange(nullptr, std::memory_order_acquire);
+    if (!block)
+        return nullptr;
+    size_t capacity;
+    std::memcpy(&capacity, block, sizeof capacity);
+    // Not for a much smaller string, which would hold the rest of the block for nothing.
+    if (capacity >= size && capacity / 2 <= size)
+        return block;
+    if (void* other = gSpareBlock.exchange(block, std::memory_order_acq_rel))
+        std::free(other);
+    return nullptr;
+}
+
+void releaseBlock(void* block, size_t size) {
+    if (size < kHugeString || size > kLargestSpare) {
+        std::free(block);
+        return;
+    }
+    const size_t capacity = malloc_usable_size(block);
+    std::memcpy(block, &capacity, sizeof capacity);
+    if (void* other = gSpareBlock.exchange(block, std::memory_order_acq_rel))
+        std::free(other);
+}
+
+size_t blockSize(int32_t byteCount) {
+    return sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1;
+}
+
 }  // namespace
 
 RTstringStruct* StringBuild(const char* contents, int32_t byteCount) {
     if (byteCount < 0)
         byteCount = 0;
-    const size_t size = sizeof(RTstringStruct) + static_cast<size_t>(byteCount) + 1;
+    const size_t size = blockSize(byteCount);
     // A string to be filled in place is written whole by its creator before anyone reads it, so
     // its bytes are not cleared first.
-    void* memory = std::malloc(size);
-    if (!memory)
-        throw std::bad_alloc();
-    if (size >= kHugeString)
-        adviseHugePages(memory, size);
+    void* memory = size >= kHugeString ? takeSpareBlock(size) : nullptr;
+    if (!memory) {
+        memory = std::malloc(size);
+        if (!memory)
+            throw std::bad_alloc();
+        if (size >= kHugeString)
+            adviseHugePages(memory, size);
+    }
     auto* s = new (memory) RTstringStruct{1, byteCount, Encoding::UTF8};
     if (contents)
         std::memcpy(s->bytes(), contents, static_cast<size_t>(byteCount));
@@ -59,8 +101,9 @@ void StringLock(RTstringStruct* s) noexcept {
 
 void StringUnlock(RTstringStruct* s) noexcept {
     if (s && --s->refs == 0) {
+        const size_t size = blockSize(s->length);
         s->~RTstringStruct();
-        std::free(s);
+        releaseBlock(s, size);
     }
 }
 
