@@ -267,12 +267,22 @@ inline size_t EncodeCarefully(const uint8_t* in, size_t i, size_t n, uint8_t* ou
 // they go in order, each covering what the 4-byte store before it wrote past its end, and the
 // soft line break last, over what the byte in front of it wrote past its own.
 inline void WriteChunk(uint64_t chunk, uint32_t escapes, uint32_t at, uint8_t* start) {
+    auto writeSoftBreak = [](uint8_t* softBreak) {
+        Store16(softBreak, static_cast<uint16_t>(kSoftBreak));
+        softBreak[2] = static_cast<uint8_t>(kSoftBreak >> 16);
+    };
+    if (escapes == 0) {
+        // Eight literals, as text mostly is: the chunk as it stands, and the bytes from the break
+        // on once more behind the soft line break (for no break, behind the chunk).
+        Store64(start, chunk);
+        writeSoftBreak(start + at);
+        Store64(start + at + 3, at < kChunk ? chunk >> (8 * at) : 0);
+        return;
+    }
     uint64_t offsets = kChunkOffsets.offsets[escapes] + kBreakShifts.shift[at];
     for (size_t j = 0; j < kChunk; ++j, chunk >>= 8, offsets >>= 8)
         Store32(start + (offsets & 0xFF), kChunkWords.word[chunk & 0xFF]);
-    uint8_t* softBreak = start + kChunkLines.breakOffset[at][escapes];
-    Store16(softBreak, static_cast<uint16_t>(kSoftBreak));
-    softBreak[2] = static_cast<uint8_t>(kSoftBreak >> 16);
+    writeSoftBreak(start + kChunkLines.breakOffset[at][escapes]);
 }
 
 // A chunk without line ends, its escapes as a bit pattern. The bytes come in a register: read
