@@ -11,6 +11,8 @@ namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr uint8_t kNotASymbol = 255;
 constexpr uint16_t kLineEnd = 0x0A0D;  // CR LF in memory order
+// The longest lines that go the line-by-line ways; longer ones are no faster that way.
+constexpr size_t kLongestLine = 4096;
 
 // Two output characters for every 12-bit value, first character in the low byte, so that the
 // encoder does one lookup per two characters.
@@ -24,21 +26,18 @@ struct PairTable {
 };
 constexpr PairTable kPairs{};
 
-// The same pairs widened to four characters' room, the first table's in the low half and the
-// second's in the high half, so that one lookup OR-ed into the other's register gives four
-// characters for one store; the encoder runs out of instruction slots long before it runs out of
-// cache, and this saves a store per group.
-struct QuadTables {
-    uint32_t low[4096] = {};
-    uint32_t high[4096] = {};
-    constexpr QuadTables() {
-        for (int v = 0; v < 4096; ++v) {
-            low[v] = kPairs.pair[v];
-            high[v] = static_cast<uint32_t>(kPairs.pair[v]) << 16;
-        }
+// The second pair of every group of four characters moved to the high half, so that a group is
+// one lookup in each table and one OR. Only this table is widened, which costs no instruction
+// (the first pair is loaded zero-extended): the two then take 24 KiB of the first-level cache's
+// 32, where two widened tables filled it and random input, which uses every entry, kept pushing
+// them out.
+struct HighPairTable {
+    uint32_t pair[4096] = {};
+    constexpr HighPairTable() {
+        for (int v = 0; v < 4096; ++v) pair[v] = static_cast<uint32_t>(kPairs.pair[v]) << 16;
     }
 };
-constexpr QuadTables kQuads{};
+constexpr HighPairTable kHighPairs{};
 
 // The decoding tables are constant data, so there is nothing to build at run time and nothing
 // that two first calls could race on. symbol holds each byte's value 0 to 63 or kNotASymbol.
@@ -69,9 +68,14 @@ constexpr DecodeTables kDecode{};
 
 // The same for the group's two halves, indexed by two characters as loaded in memory order: two
 // lookups per group in place of four, since the decoder is limited by how many loads it issues.
-// Half a megabyte, which stays in the core's second-level cache.
+// Half a megabyte, which stays in the core's second-level cache. A row of a table (one second
+// character) is a kilobyte, and the pairs of symbols fill the same few lines of every row, so only
+// a third of the first-level cache's sets ever hold them; the gap moves the second table's lines
+// to other sets than the first's, where the two would crowd the same ones (random data, which
+// uses every pair, decodes a quarter faster for it).
 struct HalfTables {
     uint32_t first[65536] = {};
+    uint32_t gap[128] = {};  // half a kilobyte
     uint32_t second[65536] = {};
     constexpr HalfTables() {
         for (int a = 0; a < 256; ++a)
@@ -84,27 +88,49 @@ struct HalfTables {
 constexpr HalfTables kHalves{};
 
 // The three bytes of the group at p in memory order (the fourth byte is 0), or kInvalidBit set.
+// One load for the four characters costs fewer load slots than one per pair.
 inline uint32_t GroupBytes(const uint8_t* p) {
-    return kHalves.first[Load16(p)] | kHalves.second[Load16(p + 2)];
+    uint32_t chars;
+    std::memcpy(&chars, p, sizeof chars);
+    return kHalves.first[chars & 0xFFFF] | kHalves.second[chars >> 16];
+}
+
+// Decodes kGroups groups at p, each with one 4-byte store that the next one partly overwrites, so
+// that 3 * kGroups + 1 bytes are written; returns the groups' bytes OR-ed, which holds
+// kInvalidBit when any of them does. Unrolled, since a loop's own steps would add half again to
+// each group's.
+template <size_t kGroups>
+inline uint32_t DecodeGroups(const uint8_t* p, uint8_t* out) {
+    uint32_t flags = 0;
+#pragma GCC unroll 32
+    for (size_t g = 0; g < kGroups; ++g) {
+        uint32_t x = GroupBytes(p + 4 * g);
+        flags |= x;
+        Store32(out + 3 * g, x);
+    }
+    return flags;
 }
 
 constexpr uint8_t kPad = '=';
 
+// How far ahead the length pass asks for its input.
+constexpr size_t kReadAhead = 2048;
+
 // Whether c is a symbol, by arithmetic rather than the table, so that the compiler can classify
 // many bytes at once. The ranges are tested as signed bytes moved to start at the lowest value,
-// which takes one vector comparison where an unsigned test takes two; '+' and '/' are the only
-// bytes that setting bit 2 turns into '/'.
+// which takes one vector comparison where an unsigned test takes two; '/' comes right before the
+// digits, so one range holds both and '+' alone takes one comparison.
 inline uint8_t IsSymbol(uint8_t c) {
     auto below = [](uint8_t x, uint8_t from, int count) -> uint8_t {
         return static_cast<int8_t>(static_cast<uint8_t>(x + (0x80 - from))) < -128 + count;
     };
-    return below(c | 0x20, 'a', 26) | below(c, '0', 10) | static_cast<uint8_t>((c | 4) == '/');
+    return below(c | 0x20, 'a', 26) | below(c, '/', 11) | static_cast<uint8_t>(c == '+');
 }
 
 // Eight characters for the six bytes in the top of v (loaded big-endian), as four pairs.
 inline void EncodeSix(uint64_t v, uint8_t* out) {
-    Store32(out, kQuads.low[v >> 52] | kQuads.high[(v >> 40) & 0xFFF]);
-    Store32(out + 4, kQuads.low[(v >> 28) & 0xFFF] | kQuads.high[(v >> 16) & 0xFFF]);
+    Store32(out, kPairs.pair[v >> 52] | kHighPairs.pair[(v >> 40) & 0xFFF]);
+    Store32(out + 4, kPairs.pair[(v >> 28) & 0xFFF] | kHighPairs.pair[(v >> 16) & 0xFFF]);
 }
 
 // Sixteen characters for in[0, 12); reads in[0, 14).
@@ -130,7 +156,7 @@ uint8_t* EncodeTriples(const uint8_t* in, const uint8_t* inEnd, size_t count, ui
 // Four characters for in[0, 3); reads in[0, 4).
 inline void EncodeOne(const uint8_t* in, uint8_t* out) {
     uint32_t v = LoadBigEndian32(in);
-    Store32(out, kQuads.low[v >> 20] | kQuads.high[(v >> 8) & 0xFFF]);
+    Store32(out, kPairs.pair[v >> 20] | kHighPairs.pair[(v >> 8) & 0xFFF]);
 }
 
 // Whole lines of groupsPerLine groups and their CR LF, two groups per step and an odd one last,
@@ -189,11 +215,12 @@ void DecodeLines(const uint8_t*& p, const uint8_t* end, size_t lineWidth, uint8_
     while (static_cast<size_t>(end - p) >= width + 2 &&
            static_cast<size_t>(outEnd - out) > lineBytes) {
         uint32_t flags = 0;
-        uint8_t* o = out;
-        for (size_t g = 0; g < width; g += 4, o += 3) {
-            uint32_t x = GroupBytes(p + g);
-            flags |= x;
-            Store32(o, x);  // its fourth byte is overwritten by the next group
+        if constexpr (kWidth != 0) {
+            flags = DecodeGroups<kWidth / 4>(p, out);
+        } else {
+            size_t g = 0;
+            for (; g + 16 <= width; g += 16) flags |= DecodeGroups<4>(p + g, out + g / 4 * 3);
+            for (; g < width; g += 4) flags |= DecodeGroups<1>(p + g, out + g / 4 * 3);
         }
         const uint8_t* next = p + width;
         if ((flags & kInvalidBit) != 0)
@@ -205,7 +232,7 @@ void DecodeLines(const uint8_t*& p, const uint8_t* end, size_t lineWidth, uint8_
         else
             return;
         p = next;
-        out = o;
+        out += lineBytes;
     }
 }
 
@@ -225,7 +252,9 @@ uint8_t* Base64Encode(const uint8_t* in, size_t n, int32_t lineWrap, uint8_t* ou
     const size_t groupsPerLine = width > 0 ? static_cast<size_t>(width) / 4 : SIZE_MAX;
     if (groupsPerLine == 19)
         EncodeLines<19>(in, inEnd, groupsPerLine, out);  // the default width of 76
-    else if (groupsPerLine <= 1024)
+    else if (groupsPerLine == 16)
+        EncodeLines<16>(in, inEnd, groupsPerLine, out);  // 64, the other common width
+    else if (groupsPerLine <= kLongestLine / 4)
         EncodeLines<0>(in, inEnd, groupsPerLine, out);
 
     // What is left, in pieces that end where a line does.
@@ -263,6 +292,13 @@ size_t Base64DecodedLength(const uint8_t* in, size_t n) {
     // the pad at once; the block that holds it is counted up to it.
     size_t symbols = 0;
     for (; n >= kCountBlock; in += kCountBlock, n -= kCountBlock) {
+        // This pass does too little per byte to hide the memory's latency, and the hardware's own
+        // prefetching leaves one core well short of the memory's bandwidth: asking for the bytes
+        // a few blocks ahead makes it about an eighth faster on long texts. The writer, which
+        // does more per byte, gains nothing from the same.
+        if (n > kReadAhead + 256)
+            for (size_t line = 0; line < 256; line += 64)
+                __builtin_prefetch(in + kReadAhead + line);
         // Pads are counted rather than OR-ed, which the compiler does in fewer steps.
         uint8_t count = 0, pad = 0;
         for (size_t i = 0; i < kCountBlock; ++i) {
@@ -287,10 +323,13 @@ uint8_t* Base64Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity
     uint8_t* const outEnd = out + capacity;
 
     // Text broken into lines: the first line tells their width, when it is whole groups of four
-    // followed by a line end.
+    // followed by a line end. Longer lines than the encoder breaks gain nothing from the line
+    // steps, and the look stops there, so that unbroken text is not read twice.
+    const size_t widthLimit = std::min(static_cast<size_t>(end - p), kLongestLine + 1);
     size_t width = 0;
-    while (p + width < end && kDecode.symbol[p[width]] != kNotASymbol) ++width;
-    if (width % 4 != 0 || p + width == end || (p[width] != '\r' && p[width] != '\n'))
+    while (width < widthLimit && kDecode.symbol[p[width]] != kNotASymbol) ++width;
+    if (width % 4 != 0 || width > kLongestLine || p + width == end ||
+        (p[width] != '\r' && p[width] != '\n'))
         width = 0;
     // Lines are tried only from their start: after a line with noise in it the groups below take
     // over until the next line end.
@@ -299,18 +338,17 @@ uint8_t* Base64Decode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity
     for (;;) {
         if (lineStart && width == 76)
             DecodeLines<76>(p, end, width, out, outEnd);
+        else if (lineStart && width == 64)
+            DecodeLines<64>(p, end, width, out, outEnd);
         else if (lineStart && width != 0)
             DecodeLines<0>(p, end, width, out, outEnd);
         lineStart = false;
-        // Unbroken runs of symbols, two groups per step; the 8-byte store needs 8 bytes of room.
-        while (end - p >= 8 && outEnd - out >= 8) {
-            uint32_t x = GroupBytes(p);
-            uint32_t y = GroupBytes(p + 4);
-            if (((x | y) & kInvalidBit) != 0)
+        // Unbroken runs of symbols, four groups per step; their stores need 13 bytes of room.
+        while (end - p >= 16 && outEnd - out > 12) {
+            if ((DecodeGroups<4>(p, out) & kInvalidBit) != 0)
                 break;
-            Store64(out, x | static_cast<uint64_t>(y) << 24);
-            p += 8;
-            out += 6;
+            p += 16;
+            out += 12;
         }
         if (end - p >= 4 && outEnd - out >= 4) {
             uint32_t x = GroupBytes(p);

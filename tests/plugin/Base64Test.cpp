@@ -91,14 +91,17 @@ TEST(Base64, DecodingSkipsLineEndsBlanksAndOtherNoise) {
     EXPECT_EQ(Apply("DecodeBase64", lf), bytes);
     EXPECT_EQ(Apply("DecodeBase64", noisy), bytes);
 
-    // Lines of 76 that start regular and then carry a blank, other noise or a bare LF.
-    std::string lines = EncodeBase64(bytes, 76);
-    ASSERT_EQ(lines.substr(76, 2), "\r\n");
-    for (std::string insert : {" ", "\t!", "\x80", "\r\n"}) {
-        std::string damaged = lines;
-        damaged.insert(78 * 2 + 30, insert);
-        damaged.erase(78 - 2, 1);  // the first line ends in a bare LF
-        EXPECT_EQ(Apply("DecodeBase64", damaged), bytes) << insert;
+    // Lines of 76 (and of 64, 100) that start regular and then carry a blank, other noise or a
+    // bare LF.
+    for (size_t width : {76, 64, 100}) {
+        std::string lines = EncodeBase64(bytes, static_cast<int32_t>(width));
+        ASSERT_EQ(lines.substr(width, 2), "\r\n");
+        for (std::string insert : {" ", "\t!", "\x80", "\r\n"}) {
+            std::string damaged = lines;
+            damaged.insert((width + 2) * 2 + 30, insert);
+            damaged.erase(width, 1);  // the first line ends in a bare LF
+            EXPECT_EQ(Apply("DecodeBase64", damaged), bytes) << width << " " << insert;
+        }
     }
 }
 

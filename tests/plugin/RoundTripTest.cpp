@@ -35,7 +35,7 @@ std::vector<std::string> Samples(const std::string& alphabet = {}) {
 
 TEST(RoundTrip, Base64AtManyLineLengths) {
     for (const std::string& bytes : Samples()) {
-        for (int32_t wrap : {76, 0, 4, 5, 64, 75, -8}) {
+        for (int32_t wrap : {76, 0, 4, 5, 64, 75, -8, 100, 4096, 4100}) {
             std::string text = EncodeBase64(bytes, wrap);
             ASSERT_EQ(Apply("DecodeBase64", text), bytes)
                 << bytes.size() << " bytes, wrap " << wrap;
