@@ -1,6 +1,9 @@
 #include <cstdio>
 
+#include "app/Resources.h"
 #include "app/Startup.h"
+#include "runtime/media/FolderItem.h"
+#include "runtime/media/Sound.h"
 
 #ifdef VERBALUNE_DESKTOP
 #include "runtime/present/qt/QtPresenter.h"
@@ -12,6 +15,13 @@
 // toolkit gets the command line as its own.
 #ifdef VERBALUNE_DESKTOP
 int main(int argc, char** argv) {
+    // What the first window will wait for is begun while the desktop connects: the session bus
+    // and the font configuration, and the decoding of the banner.
+    rt::present::PrepareDesktop();
+    PrefetchFirstWindowPictures_();
+    // Whether sounds can be heard is found out by the sound check beside the program.
+    if (rt::Ref<rt::FolderItem> exe = rt::ExecutableFile_())
+        rt::Sound::CheckOutputWith(exe->path().parent_path() / "verbalune-sound-check");
     rt::present::InstallDesktopPresenter(argc, argv);
     const int32_t status = RunProgram();
     rt::present::ShutdownDesktopPresenter();

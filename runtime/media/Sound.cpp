@@ -1,15 +1,21 @@
 #include "runtime/media/Sound.h"
 
 #include "runtime/core/Delegate.h"
+#include "runtime/media/SoundDevice.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/Timer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -17,8 +23,12 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
+
+extern char** environ;
 
 namespace rt {
 
@@ -26,17 +36,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every sound is decoded into this one format, and the device is opened in it without letting
-// SDL choose another: a chunk decoded while no device was open then plays at its own speed on
-// whichever device comes later, and after every reopening.
-constexpr int kFrequency = 44100;
-constexpr Uint16 kFormat = AUDIO_S16SYS;
-constexpr int kChannels = 2;
+using sound_device::kChannels;
+using sound_device::kFormat;
+using sound_device::kFrequency;
+using sound_device::kPlaybackFrames;
+
 constexpr int64_t kBytesPerSecond = int64_t{kFrequency} * kChannels * 2;
 
-// Buffer lengths in sample frames. Closing a device waits for its thread for about two buffers,
-// so the mixer that only decodes, which nobody hears, takes a tiny one.
-constexpr int kPlaybackFrames = 1024;
+// Closing a device waits for its thread for about two buffers, so the mixer that only decodes,
+// which nobody hears, takes a tiny one (in sample frames).
 constexpr int kDecodingFrames = 64;
 
 // How long the device stays open once nothing plays: a burst of clicks reuses it, and an idle
@@ -52,7 +60,15 @@ enum class Driver {
     Playback,  // the user's or the platform's choice
 };
 
-enum class Playback { Untried, Available, Absent };
+enum class Playback {
+    Untried,
+    Checking,  // the sound check runs; the sounds asked for meanwhile wait for its answer
+    Available,
+    Absent,
+};
+
+// How often the loop looks whether the sound check has answered.
+constexpr int32_t kCheckPollMs = 10;
 
 // SDL2_mixer (and SDL with it) is loaded at the first use of a sound instead of being linked: the
 // forty-odd libraries it brings cost start-up time before the first window can appear. These are
@@ -66,6 +82,7 @@ struct MixerLibrary {
     decltype(&::SDL_SetHintWithPriority) SDL_SetHintWithPriority;
     decltype(&::SDL_ResetHint) SDL_ResetHint;
     decltype(&::SDL_RWFromFile) SDL_RWFromFile;
+    decltype(&::SDL_RWFromConstMem) SDL_RWFromConstMem;
     decltype(&::Mix_Init) Mix_Init;
     decltype(&::Mix_Quit) Mix_Quit;
     decltype(&::Mix_OpenAudioDevice) Mix_OpenAudioDevice;
@@ -85,7 +102,7 @@ bool resolve(void* library, const char* name, Function& slot) {
 }
 
 const char*& mixerSoname() {
-    static const char* soname = "libSDL2_mixer-2.0.so.0";
+    static const char* soname = sound_device::kMixerLibrary;
     return soname;
 }
 
@@ -103,6 +120,7 @@ std::optional<MixerLibrary> loadMixerLibrary() {
                           resolve(library, "SDL_SetHintWithPriority", m.SDL_SetHintWithPriority) &&
                           resolve(library, "SDL_ResetHint", m.SDL_ResetHint) &&
                           resolve(library, "SDL_RWFromFile", m.SDL_RWFromFile) &&
+                          resolve(library, "SDL_RWFromConstMem", m.SDL_RWFromConstMem) &&
                           resolve(library, "Mix_Init", m.Mix_Init) &&
                           resolve(library, "Mix_Quit", m.Mix_Quit) &&
                           resolve(library, "Mix_OpenAudioDevice", m.Mix_OpenAudioDevice) &&
@@ -142,6 +160,8 @@ struct Output {
     Playback playback = Playback::Untried;
     int64_t closeAtMs = 0;  // loop time from which the open device may close if nothing plays
     std::bitset<kMaxVoices> voicesInUse;
+    pid_t checkPid = -1;                       // the running sound check
+    std::array<Sound*, kMaxVoices> waiting{};  // by voice: asked to play during the check
 };
 
 Output& output() {
@@ -268,11 +288,84 @@ void checkIdle() {
     stopDriver();
 }
 
+fs::path& outputCheckProgram() {
+    static fs::path program;
+    return program;
+}
+
+}  // namespace
+
+// The sound check of CheckOutputWith: started by the first Play, and asked on the loop's timer
+// until it answers.
+class OutputCheck {
+  public:
+    // Starts the check; false when there is none to run, and the program tries the device itself.
+    static bool start() {
+        Output& o = output();
+        std::string program = outputCheckProgram().string();
+        if (program.empty())
+            return false;
+        std::string self = std::to_string(getpid());  // the check leaves when this process does
+        char* argv[] = {program.data(), self.data(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+            return false;
+        o.checkPid = pid;
+        o.playback = Playback::Checking;
+        Timer& poll = timer();
+        poll.setPeriod(kCheckPollMs);
+        poll.setMode(Timer::kModeMultiple);
+        return true;
+    }
+
+    // Takes the answer, waiting for it if `wait`; false while the check still runs. No device:
+    // silent from now on. Anything else (a device, or a check that could not tell) leaves the
+    // attempt to the program. The sounds that were asked for meanwhile start then.
+    static bool answer(bool wait) {
+        Output& o = output();
+        int status = 0;
+        pid_t ended = 0;
+        do {
+            ended = waitpid(o.checkPid, &status, wait ? 0 : WNOHANG);
+        } while (ended < 0 && errno == EINTR);
+        if (ended == 0)
+            return false;
+        timer().setMode(Timer::kModeOff);
+        o.checkPid = -1;
+        const bool silent =
+            ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == sound_device::kCheckSilent;
+        o.playback = silent ? Playback::Absent : Playback::Untried;
+        for (Sound*& sound : o.waiting)
+            if (Sound* waiting = std::exchange(sound, nullptr))
+                waiting->startPlaying();
+        return true;
+    }
+
+  private:
+    static Timer& timer() {
+        static Ref<Timer> poll = [] {
+            EventLoop::current();  // made first, so that it outlives the timer at exit
+            Ref<Timer> t = make<Timer>();
+            t->addEventHandler(Timer::kAction, RuntimeCreateDelegate(
+                                                   [](std::span<const Value>) {
+                                                       answer(false);
+                                                       return Value();
+                                                   },
+                                                   "(  )"));
+            return t;
+        }();
+        return *poll;
+    }
+};
+
+namespace {
+
 // Opens the device when it is not open; false when nothing can be heard. A machine whose device
 // never opened stays silent, so that each sound does not probe the drivers again.
 bool ensurePlayback() {
     Output& o = output();
-    if (o.forcedSilent || o.shutDown || o.playback == Playback::Absent)
+    if (o.forcedSilent || o.shutDown || o.playback == Playback::Absent ||
+        o.playback == Playback::Checking)
         return false;
     if (playbackOpen())
         return true;
@@ -335,6 +428,113 @@ bool looksLikeSound(const fs::path& file) {
     return got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
 }
 
+uint32_t le32(const unsigned char* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+uint16_t le16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+// A WAV that the mixer reads without fail: the RIFF size is the file's, a "fmt " chunk of plain
+// PCM (one or two channels of 8 or 16 bits) comes before a "data" chunk of whole sample frames
+// that lies entirely in the file. Anything less regular is left to the mixer to judge.
+bool isPlainWav(std::span<const unsigned char> b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 ||
+        std::memcmp(b.data() + 8, "WAVE", 4) != 0 || uint64_t{le32(b.data() + 4)} + 8 != b.size())
+        return false;
+    uint16_t blockAlign = 0;
+    size_t pos = 12;
+    while (pos <= b.size() && b.size() - pos >= 8) {
+        const unsigned char* chunk = b.data() + pos;
+        const uint64_t size = le32(chunk + 4);
+        if (size > b.size() - pos - 8)
+            return false;
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            if (size < 16)
+                return false;
+            const uint16_t tag = le16(chunk + 8);
+            const uint16_t channels = le16(chunk + 10);
+            const uint32_t rate = le32(chunk + 12);
+            const uint32_t byteRate = le32(chunk + 16);
+            const uint16_t align = le16(chunk + 20);
+            const uint16_t bits = le16(chunk + 22);
+            if (tag != 1 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16) ||
+                rate < 1000 || rate > 192000 || align != channels * bits / 8 ||
+                byteRate != rate * align)
+                return false;
+            blockAlign = align;
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            return blockAlign != 0 && size > 0 && size % blockAlign == 0;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return false;
+}
+
+// An MP3 that the mixer reads without fail: nothing but whole MPEG layer III frames of one
+// version, sampling rate and channel mode, after an optional ID3v2 tag and before an optional
+// ID3v1 tag. Anything less regular is left to the mixer to judge.
+bool isPlainMp3(std::span<const unsigned char> b) {
+    static constexpr int kKbpsV1[16] = {0,   32,  40,  48,  56,  64,  80,  96,
+                                        112, 128, 160, 192, 224, 256, 320, 0};
+    static constexpr int kKbpsV2[16] = {0,  8,  16, 24,  32,  40,  48,  56,
+                                        64, 80, 96, 112, 128, 144, 160, 0};
+    static constexpr int kRate[4][3] = {
+        {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
+    size_t pos = 0;
+    size_t end = b.size();
+    if (end >= 3 && std::memcmp(b.data(), "ID3", 3) == 0) {
+        if (end < 10 || ((b[6] | b[7] | b[8] | b[9]) & 0x80) != 0)
+            return false;
+        const size_t size = size_t{b[6]} << 21 | size_t{b[7]} << 14 | size_t{b[8]} << 7 | b[9];
+        pos = 10 + size + ((b[5] & 0x10) != 0 ? 10 : 0);
+    }
+    if (end >= pos + 128 && std::memcmp(b.data() + end - 128, "TAG", 3) == 0)
+        end -= 128;
+    int frames = 0;
+    int format = -1;  // version, rate and channel mode of the first frame
+    while (pos < end) {
+        if (end - pos < 4)
+            return false;
+        const unsigned char* h = b.data() + pos;
+        const int version = (h[1] >> 3) & 3;
+        const int layer = (h[1] >> 1) & 3;
+        const int bitrate = h[2] >> 4;
+        const int rate = (h[2] >> 2) & 3;
+        if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0 || version == 1 || layer != 1 || bitrate == 0 ||
+            bitrate == 15 || rate == 3)
+            return false;
+        const int thisFormat = version << 4 | rate << 2 | h[3] >> 6;
+        if (format >= 0 && thisFormat != format)
+            return false;
+        format = thisFormat;
+        const int kbps = version == 3 ? kKbpsV1[bitrate] : kKbpsV2[bitrate];
+        const size_t length =
+            static_cast<size_t>((version == 3 ? 144 : 72) * kbps * 1000 / kRate[version][rate]) +
+            ((h[2] >> 1) & 1);
+        if (length > end - pos)
+            return false;
+        pos += length;
+        ++frames;
+    }
+    return frames > 0 && pos == end;
+}
+
+std::vector<unsigned char> readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (!in || error)
+        return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<size_t>(in.gcount()) != bytes.size())
+        bytes.clear();
+    return bytes;
+}
+
 int acquireVoice() {
     Output& o = output();
     for (size_t voice = 0; voice < kMaxVoices; ++voice) {
@@ -367,16 +567,23 @@ Ref<Sound> Sound::Open(const fs::path& file) {
     if (!fs::is_regular_file(file, error) || output().shutDown)
         return nullptr;
 
+    // A file of the plain kind that the mixer never refuses is decoded only when it is first
+    // heard: a silent machine never decodes it, and SDL is not loaded for it. The others are
+    // decoded now, so that a file the mixer refuses opens as nil.
+    std::vector<unsigned char> bytes = readFile(file);
     Mix_Chunk* chunk = nullptr;
-    if (beginDecoding()) {
-        SDL_RWops* rw = lib().SDL_RWFromFile(file.c_str(), "rb");
-        if (rw)
-            chunk = lib().Mix_LoadWAV_RW(rw, 1);  // closes rw in every case
-        finishDecoding();
-        if (!chunk)
+    if (!isPlainWav(bytes) && !isPlainMp3(bytes)) {
+        bytes.clear();
+        if (beginDecoding()) {
+            SDL_RWops* rw = lib().SDL_RWFromFile(file.c_str(), "rb");
+            if (rw)
+                chunk = lib().Mix_LoadWAV_RW(rw, 1);  // closes rw in every case
+            finishDecoding();
+            if (!chunk)
+                return nullptr;
+        } else if (!looksLikeSound(file)) {
             return nullptr;
-    } else if (!looksLikeSound(file)) {
-        return nullptr;
+        }
     }
 
     int voice = acquireVoice();
@@ -385,13 +592,14 @@ Ref<Sound> Sound::Open(const fs::path& file) {
             lib().Mix_FreeChunk(chunk);
         return nullptr;
     }
-    return make<Sound>(String(file.stem().string()), chunk, voice);
+    return make<Sound>(String(file.stem().string()), chunk, voice, std::move(bytes));
 }
 
-Sound::Sound(String name, Mix_Chunk* chunk, int channel)
-    : name_(std::move(name)), chunk_(chunk), channel_(channel) {}
+Sound::Sound(String name, Mix_Chunk* chunk, int channel, std::vector<unsigned char> encoded)
+    : name_(std::move(name)), chunk_(chunk), encoded_(std::move(encoded)), channel_(channel) {}
 
 Sound::~Sound() {
+    output().waiting[static_cast<size_t>(channel_)] = nullptr;
     if (playbackOpen())
         lib().Mix_HaltChannel(channel_);
     if (chunk_)
@@ -399,9 +607,35 @@ Sound::~Sound() {
     releaseVoice(channel_);
 }
 
+bool Sound::decodeForPlayback() {
+    if (chunk_)
+        return true;
+    if (encoded_.empty())
+        return false;
+    // The playing mixer decodes it, into the format of every other chunk.
+    SDL_RWops* rw = lib().SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()));
+    if (rw)
+        chunk_ = lib().Mix_LoadWAV_RW(rw, 1);
+    std::vector<unsigned char>().swap(encoded_);  // tried once, whatever the outcome
+    return chunk_ != nullptr;
+}
+
 void Sound::Play() {
     notify(*this, SoundEvent::Played);
-    if (!chunk_ || !ensurePlayback() || !ensureChannel(channel_))
+    if (!chunk_ && encoded_.empty())
+        return;
+    Output& o = output();
+    if (o.playback == Playback::Untried && !o.forcedSilent && !o.shutDown)
+        OutputCheck::start();
+    if (o.playback == Playback::Checking) {
+        o.waiting[static_cast<size_t>(channel_)] = this;  // starts from its beginning once answered
+        return;
+    }
+    startPlaying();
+}
+
+void Sound::startPlaying() {
+    if (!ensurePlayback() || !decodeForPlayback() || !ensureChannel(channel_))
         return;
     lib().Mix_HaltChannel(channel_);
     // A sound that the device cannot start now is simply not heard; the game goes on.
@@ -412,6 +646,7 @@ void Sound::Play() {
 
 void Sound::Stop() {
     notify(*this, SoundEvent::Stopped);
+    output().waiting[static_cast<size_t>(channel_)] = nullptr;
     if (!playbackOpen())
         return;
     lib().Mix_HaltChannel(channel_);
@@ -430,8 +665,14 @@ void Sound::UseSilentOutput_() {
         stopDriver();
 }
 
+void Sound::CheckOutputWith(std::filesystem::path program) {
+    outputCheckProgram() = std::move(program);
+}
+
 bool Sound::SilentOutput_() {
     const Output& o = output();
+    if (o.playback == Playback::Checking)
+        OutputCheck::answer(true);
     if (o.playback == Playback::Untried)
         ensurePlayback();  // a probe; the device closes again when it stays idle
     return o.forcedSilent || o.shutDown || o.playback != Playback::Available;

@@ -70,6 +70,31 @@ TEST_F(ResourcesTest, APictureThatFailedToOpenIsTriedAgainUntilItOpens) {
     EXPECT_EQ(ace_D350().get(), loaded.get());
 }
 
+// The banner may be decoded ahead on a thread of its own. The picture that opens is the one that
+// opens without; one the prefetch could not decode is opened at its first use, and is tried again
+// while it fails, as ever.
+TEST_F(ResourcesTest, APrefetchedBannerOpensAsItWouldWithout) {
+    folder.writePicture("MFLogo922.png", 9, 4);
+    PrefetchFirstWindowPictures_();
+    rt::Ref<rt::Picture> banner = MFLogo922();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->image(), rt::Picture::Decode(folder.resources() / "MFLogo922.png"));
+    EXPECT_EQ(MFLogo922().get(), banner.get());
+
+    ResetResourceCaches_();
+    folder.writeGarbage("MFLogo922.png");
+    PrefetchFirstWindowPictures_();
+    EXPECT_FALSE(MFLogo922());
+    folder.writePicture("MFLogo922.png", 3, 2);
+    ASSERT_TRUE(MFLogo922());
+    EXPECT_EQ(MFLogo922()->Width(), 3);
+
+    ResetResourceCaches_();
+    folder.removeResources();
+    PrefetchFirstWindowPictures_();
+    EXPECT_NO_THROW(EXPECT_FALSE(MFLogo922()));
+}
+
 TEST_F(ResourcesTest, WithoutAResourceFolderEveryAccessorGivesNilWithoutRaising) {
     folder.removeResources();
     for (const SoundAccessor& s : kSounds) EXPECT_NO_THROW(EXPECT_FALSE(s.get()) << s.file);

@@ -60,6 +60,8 @@ trap 'exit 130' INT TERM   # so that the cleanup runs when the run is stopped
 # The layout the game expects: bin/verbalune, bin/db4.sqlite, Resources/ beside bin/. The program
 # is copied, not linked, because it finds its folder from its own file.
 cp "$exe" "$work/bin/verbalune"
+# The sound check beside it, which the game asks whether sounds can be heard.
+[ -x "$build/bin/verbalune-sound-check" ] && cp "$build/bin/verbalune-sound-check" "$work/bin/"
 ln -s "$build/Resources" "$work/Resources"
 db="$work/bin/db4.sqlite"
 if [ -f "$root/resources/db4.sql" ]; then

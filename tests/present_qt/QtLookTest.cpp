@@ -1,6 +1,9 @@
 // What the windows look like: places and sizes as designed, fonts, colours, stacking, pictures,
 // the list box and the menu bar.
 
+#include <memory>
+
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -10,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -128,6 +132,50 @@ TEST_F(QtLookTest, ColoursAlignmentAndBackdropAreDrawn) {
     EXPECT_EQ(content.pixelColor(480, 170),
               QColor(200, 10, 10));  // the picture, at the card's corner
     EXPECT_EQ(content.pixelColor(480, 200), QColor(0, 100, 0));  // past the picture: the window
+}
+
+// A window's widgets take their controls' properties when it is first shown, all at once; from
+// then on every change, and every control made later, reaches its widget at once.
+TEST_F(QtLookTest, WidgetsShowTheirControlsWhetherMadeBeforeOrAfterTheWindowShows) {
+    Ref<Label> title;
+    Ref<TextField> box;
+    Ref<Window> hidden = open([&](Window& w) {
+        w.setVisible(false);
+        title = add<Label>(w, "Label1", 30, 150, 406, 45);
+        title->setText("Verbalune");
+    });
+    title->setTextSize(35);
+    title->setTextAlign(1);
+    box = add<TextField>(*hidden, "TextField1", 35, 270, 44, 44);
+    box->setText("typed");
+    hidden->Show();
+    EXPECT_EQ(widget<QLabel>(*title).text(), "Verbalune");
+    EXPECT_EQ(widget<QLabel>(*title).font().pixelSize(), 35);
+    EXPECT_EQ(widget<QLabel>(*title).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(widget<QLineEdit>(*box).text(), "typed");
+    EXPECT_EQ(widget<QLineEdit>(*box).geometry(), QRect(35, 270, 44, 44));
+
+    title->setText("changed");
+    Ref<Label> late = add<Label>(*hidden, "Label2", 5, 6, 70, 20);
+    late->setText("late");
+    EXPECT_EQ(widget<QLabel>(*title).text(), "changed");
+    EXPECT_EQ(widget<QLabel>(*late).text(), "late");
+    EXPECT_EQ(widget<QLabel>(*late).geometry(), QRect(5, 6, 70, 20));
+    EXPECT_FALSE(widget<QLabel>(*late).isHidden());
+}
+
+// The overflow button of a menu bar gets its icon when it is drawn, and it is Fusion's own.
+TEST_F(QtLookTest, TheMenuBarsOverflowIconIsFusions) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        const QIcon ours = QApplication::style()->standardIcon(which);
+        const QIcon theirs = fusion->standardIcon(which);
+        EXPECT_FALSE(ours.isNull());
+        EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
+        for (int size : {8, 16, 24})
+            EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << size;
+    }
 }
 
 TEST_F(QtLookTest, WindowFrameTitleAndPlacement) {

@@ -1,9 +1,9 @@
 #include "QtPresenterFixture.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTest>
 
+#include "runtime/present/qt/QtDesktopStyle.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/Runtime.h"
 
@@ -55,7 +55,7 @@ class QtEnvironment : public ::testing::Environment {
         // Never a real window, whatever the environment says.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application() = std::make_unique<QApplication>(argc_, argv_);
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new QtDesktopStyle);
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void TearDown() override { application().reset(); }

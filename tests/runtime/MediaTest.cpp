@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 
 #include "runtime/media/FolderItem.h"
 #include "runtime/media/Picture.h"
@@ -156,6 +158,9 @@ TEST_F(SoundTest, BadSoundFilesOpenAsNil) {
         {"header-only.wav", wav.substr(0, 30)},
         {"id3-then-text.mp3", "ID3\x03" + Bytes(6, '\0') + "no frames follow the tag at all"},
         {"picture.mp3", pngBytes(4, 4)},
+        // A chunk of odd length ends the file, and no data chunk came before it.
+        {"odd-chunk.wav",
+         "RIFF" + Bytes("\x0f\x00\x00\x00", 4) + "WAVEjunk" + Bytes("\x03\x00\x00\x00", 4) + "abc"},
     };
     for (const auto& [name, bytes] : cases)
         EXPECT_FALSE(make<FolderItem>(dir.write(name, bytes))->OpenAsSound()) << name;
@@ -250,16 +255,15 @@ std::string IdleDeviceScenario(const fs::path& shortWav, const fs::path& longWav
     return "";
 }
 
-TEST(AudioDeviceDeathTest, OpensToPlayAndClosesWhenIdle) {
+// Runs `scenario` in a process of its own (SDL and the audio device are the process's), which
+// passes when it reports no failure; `dir` goes with the child, whose exit skips its destructor.
+template <class Scenario>
+void ExpectScenarioPasses(const TempDir& dir, Scenario scenario) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    TempDir dir;
-    fs::path shortWav = dir.write("Click.wav", wavBytes());
-    fs::path longWav = dir.write("Tune.wav", wavBytes(8000 * 10));
     EXPECT_EXIT(
         {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string failure = IdleDeviceScenario(shortWav, longWav);
+            const std::string failure = scenario();
             fs::remove_all(dir.path());
             std::fputs(failure.c_str(), stderr);
             std::exit(failure.empty() ? 0 : 1);
@@ -267,6 +271,83 @@ TEST(AudioDeviceDeathTest, OpensToPlayAndClosesWhenIdle) {
         ::testing::ExitedWithCode(0), "^$");
     GTEST_FLAG_SET(death_test_style, style);
 }
+
+TEST(AudioDeviceDeathTest, OpensToPlayAndClosesWhenIdle) {
+    TempDir dir;
+    fs::path shortWav = dir.write("Click.wav", wavBytes());
+    fs::path longWav = dir.write("Tune.wav", wavBytes(8000 * 10));
+    ExpectScenarioPasses(dir, [&] {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        return IdleDeviceScenario(shortWav, longWav);
+    });
+}
+
+#ifdef VERBALUNE_SOUND_CHECK
+bool SdlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libSDL2") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The device tried by the sound check, in processes of their own. Without a device the program
+// never maps SDL, and sounds still open and play silently. With one, the sounds played while the
+// check runs start once it answers, unless stopped meanwhile. Without the check the program tries
+// the device itself.
+std::string SoundCheckScenario(const std::string& driver, const fs::path& check,
+                               const fs::path& shortWav, const fs::path& longMp3) {
+    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    Sound::CheckOutputWith(check);
+    Ref<Sound> click = Sound::Open(shortWav);
+    Ref<Sound> tune = Sound::Open(longMp3);
+    if (!click || !tune)
+        return "the sounds did not open";
+    tune->Play();
+    click->Play();
+    click->Stop();
+    const bool withoutCheck = !fs::exists(check);  // the first Play then opened the device
+    if (driver != "dummy") {
+        if (!Sound::SilentOutput_() || Sound::DeviceOpen_())
+            return "a machine without a device is not silent";
+        tune->Play();
+        return SdlMapped() ? "SDL was loaded into the program" : "";
+    }
+    if (withoutCheck != Sound::DeviceOpen_())
+        return withoutCheck ? "no check, yet the device waits"
+                            : "the device opened before the answer";
+    if (Sound::SilentOutput_() || !Sound::DeviceOpen_())
+        return "the device did not open after the answer";
+    if (!tune->Playing_())
+        return "the sound played during the check did not start";
+    if (click->Playing_())
+        return "the sound stopped during the check started";
+    return "";
+}
+
+TEST(SoundCheckDeathTest, DecidesBeforeSdlEntersTheProgram) {
+    TempDir dir;
+    fs::path shortWav = dir.write("Click.wav", wavBytes());
+    Bytes frames;
+    for (int i = 0; i < 50; ++i) frames += mp3Bytes();  // some twenty seconds
+    fs::path longMp3 = dir.write("Tune.mp3", frames);
+    struct Case {
+        const char* driver;
+        fs::path check;
+    };
+    const Case cases[] = {
+        {"no-such-audio-driver", VERBALUNE_SOUND_CHECK},
+        {"dummy", VERBALUNE_SOUND_CHECK},
+        {"dummy", dir.path() / "no-such-sound-check"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + " " + c.check.string());
+        ExpectScenarioPasses(
+            dir, [&] { return SoundCheckScenario(c.driver, c.check, shortWav, longMp3); });
+    }
+}
+#endif
 
 TEST(Picture, PngOpensWithItsSize) {
     TempDir dir;
@@ -293,6 +374,52 @@ TEST(Picture, BadPictureFilesOpenAsNil) {
         EXPECT_FALSE(make<FolderItem>(dir.write(name, bytes))->OpenAsPicture()) << name;
     EXPECT_FALSE(make<FolderItem>(dir.path() / "missing.png")->OpenAsPicture());
     EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.png")->OpenAsPicture());
+}
+
+// Plain PNGs (8-bit RGB or RGBA, nothing but pixels and a resolution) skip Qt's plugin lookup;
+// they must come out exactly as Qt's decoder gives them. Any other PNG is left to Qt.
+TEST(Picture, PlainPngsDecodeAsQtDecodesThem) {
+    TempDir dir;
+    auto save = [&](const std::string& name, const QImage& image) {
+        image.save(QString::fromStdString((dir.path() / name).string()), "PNG");
+        return dir.path() / name;
+    };
+    QImage rgb(13, 7, QImage::Format_RGB32);
+    QImage argb(13, 7, QImage::Format_ARGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x) {
+            rgb.setPixel(x, y, qRgb(x * 19, y * 36, (x * y) % 256));
+            argb.setPixel(x, y, qRgba(x * 19, y * 36, 200, (x + y) * 12));
+        }
+    argb.setDotsPerMeterX(5000);
+    argb.setDotsPerMeterY(2500);
+    for (const auto& [name, image] : {std::pair{"rgb.png", rgb}, std::pair{"argb.png", argb}}) {
+        const fs::path file = save(name, image);
+        const std::optional<QImage> plain = Picture::DecodePlain(file);
+        ASSERT_TRUE(plain) << name;
+        const QImage qt = QImageReader(QString::fromStdString(file.string())).read();
+        EXPECT_EQ(plain->format(), qt.format()) << name;
+        EXPECT_EQ(*plain, qt) << name;
+        EXPECT_EQ(plain->dotsPerMeterX(), qt.dotsPerMeterX()) << name;
+        EXPECT_EQ(plain->dotsPerMeterY(), qt.dotsPerMeterY()) << name;
+    }
+
+    QImage titled = rgb;
+    titled.setText(QStringLiteral("Title"), QStringLiteral("a text chunk"));
+    const std::pair<const char*, QImage> others[] = {
+        {"grey.png", rgb.convertToFormat(QImage::Format_Grayscale8)},
+        {"palette.png", rgb.convertToFormat(QImage::Format_Indexed8)},
+        {"deep.png", argb.convertToFormat(QImage::Format_RGBA64)},
+        {"titled.png", titled},
+    };
+    for (const auto& [name, image] : others) {
+        const fs::path file = save(name, image);
+        EXPECT_FALSE(Picture::DecodePlain(file)) << name;
+        Ref<Picture> picture = make<FolderItem>(file)->OpenAsPicture();
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(picture->image(), QImageReader(QString::fromStdString(file.string())).read())
+            << name;
+    }
 }
 
 TEST(FolderItem, ChildParentAndExistence) {

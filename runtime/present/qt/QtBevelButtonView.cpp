@@ -16,9 +16,7 @@ constexpr int32_t kCaptionFlushRight = 1;
 }  // namespace
 
 QtBevelButtonView::QtBevelButtonView(QtPresenter& presenter, BevelButton& button, QWidget* parent)
-    : QtButtonView(presenter, button, parent) {
-    applyAll();
-}
+    : QtButtonView(presenter, button, parent) {}
 
 BevelButton& QtBevelButtonView::button() const {
     return static_cast<BevelButton&>(control());

@@ -13,9 +13,7 @@
 namespace rt::present {
 
 QtCanvasView::QtCanvasView(QtPresenter& presenter, Canvas& canvas, QWidget* parent)
-    : QWidget(parent), QtControlView(presenter, canvas) {
-    applyAll();
-}
+    : QWidget(parent), QtControlView(presenter, canvas) {}
 
 Canvas& QtCanvasView::canvas() const {
     return static_cast<Canvas&>(control());

@@ -16,6 +16,8 @@ QtControlView::QtControlView(QtPresenter& presenter, RectControl& control)
 QtControlView::~QtControlView() = default;
 
 void QtControlView::apply(std::string_view property) {
+    if (!mirrored_)
+        return;
     if (property == "Left" || property == "Top" || property == "Width" || property == "Height" ||
         property == "InitialParent") {
         presenter_.place(*this, property != "Width" && property != "Height");
@@ -44,6 +46,11 @@ void QtControlView::apply(std::string_view property) {
 
 void QtControlView::applyAll() {
     presenter_.place(*this, true);
+    applyAllButPlace();
+}
+
+void QtControlView::applyAllButPlace() {
+    mirrored_ = true;
     widget().setEnabled(control_->Enabled());
     widget().setToolTip(look::ToQString(control_->HelpTag()));
     applyAllOwn();

@@ -26,10 +26,14 @@ class QtControlView {
     virtual QWidget& widget() = 0;
     RectControl& control() const { return *control_; }
 
-    // Mirrors the model's current value of `property` (its design name).
+    // Mirrors the model's current value of `property` (its design name). Nothing happens before
+    // the first applyAll: a window being built sets many properties one by one, and its widgets
+    // take the final values at once when it is first shown.
     void apply(std::string_view property);
-    // Mirrors every property.
+    // Mirrors every property, the place and size included.
     void applyAll();
+    // Mirrors every property but the place and size, which the caller sets.
+    void applyAllButPlace();
 
   protected:
     // The class's own properties; false when `property` is not one of them.
@@ -49,6 +53,7 @@ class QtControlView {
 
   private:
     Ref<RectControl> control_;
+    bool mirrored_ = false;
 };
 
 }  // namespace rt::present

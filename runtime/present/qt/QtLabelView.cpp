@@ -11,7 +11,6 @@ QtLabelView::QtLabelView(QtPresenter& presenter, Label& label, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     // Drawn over whatever lies below (the window's background or a banner picture).
     setAutoFillBackground(false);
-    applyAll();
 }
 
 Label& QtLabelView::label() const {

@@ -28,7 +28,6 @@ QtListboxView::QtListboxView(QtPresenter& presenter, Listbox& list, QWidget* par
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
-    applyAll();
 }
 
 Listbox& QtListboxView::list() const {

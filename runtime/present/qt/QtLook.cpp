@@ -25,10 +25,19 @@ QColor ToQColor(Color color) {
 
 namespace {
 
+// Whether the metric-compatible stand-in for Times New Roman is installed. Looked up once: the
+// installed families do not change while the program runs, and each lookup by name runs the
+// font configuration's substitution rules, a millisecond apiece while a window is being built.
+bool HasLiberationSerif() {
+    static const bool installed =
+        QFontDatabase::families().contains(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive);
+    return installed;
+}
+
 // The family that stands in for a design family on this machine.
 QString FamilyFor(const QString& design) {
     if (design.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 &&
-        QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+        HasLiberationSerif())
         return QStringLiteral("Liberation Serif");
     return design;
 }

@@ -1,7 +1,10 @@
 #include "runtime/present/qt/QtPresenter.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <climits>
+#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -10,9 +13,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStyleFactory>
+#include <QThread>
+#if VERBALUNE_QT_DBUS
+#include <QDBusConnection>
+#endif
 
 #include "runtime/present/qt/QtControlView.h"
+#include "runtime/present/qt/QtDesktopStyle.h"
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtMenuBuilder.h"
 #include "runtime/present/qt/QtWindowView.h"
@@ -73,8 +80,10 @@ void QtPresenter::windowShown(Window& window) {
     QtWindowView& view = ensureView(window);
     if (view.menuGeneration() != menuGeneration_)
         view.setMenuBarFrom(menuBarFor(window), menuGeneration_);
-    // Parents are complete by now: place every control in its own.
+    // Parents are complete by now: place every control in its own, then give the widgets the
+    // rest (a widget shown before it has its size would first be sized to its contents).
     for (QtControlView* control : view.controlViews()) place(*control, false);
+    view.mirrorControls();
     view.showAsDesigned();
     if (Ref<RectControl> focus = window.Focus())
         if (QWidget* widget = widgetOf(*focus))
@@ -214,13 +223,16 @@ void QtPresenter::place(QtControlView& view, bool withChildren) {
         }
     }
     QWidget& widget = view.widget();
-    if (widget.parentWidget() != parent) {
+    const bool moved = widget.parentWidget() != parent;
+    if (moved)
         widget.setParent(parent);  // hides it
+    // The size first: a widget shown without one is first sized to its contents, for nothing.
+    widget.setGeometry(control.Left() - originX, control.Top() - originY,
+                       std::max(0, control.Width()), std::max(0, control.Height()));
+    if (moved) {
         widget.setVisible(control.Visible());
         windowView->restack();
     }
-    widget.setGeometry(control.Left() - originX, control.Top() - originY,
-                       std::max(0, control.Width()), std::max(0, control.Height()));
     if (!withChildren)
         return;
     for (QtControlView* other : windowView->controlViews()) {
@@ -305,7 +317,7 @@ void QtPresenter::userChoose(const Ref<MenuItem>& item, QWidget* focusedWidget) 
 void QtPresenter::keepCursorBlinking() {
     // As desktops do: the text cursor blinks while the person is at work and then stays on, so that
     // a program waiting for input does not redraw twice a second for nothing.
-    constexpr int kBlinkingMs = 5000;
+    constexpr int kBlinkingMs = 3000;
     if (cursorFlashTime_ <= 0)
         return;
     if (QApplication::cursorFlashTime() != cursorFlashTime_)
@@ -369,6 +381,48 @@ void QtPresenter::updateMenuBars() {
 
 namespace {
 
+// Reads the font configuration on a thread of its own while the QApplication starts. The first
+// text that a window lays out would otherwise wait while fontconfig parses its forty-odd files;
+// Qt then finds the configuration loaded. Fontconfig may be used from several threads, and it is
+// already part of the process as Qt's font source. No thread when Qt uses no fontconfig.
+std::thread LoadFontConfigurationEarly() {
+    using Init = int (*)();
+    auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (!init)
+        return std::thread();
+    return std::thread(init);
+}
+
+// Qt's accessibility bridge starts with the first change to any widget, and begins by connecting
+// to the session bus, waiting for it. Where no bus runs, libdbus first tries to launch one from a
+// copy of the process, which takes milliseconds, and the larger the process the longer. Begun on
+// a thread of its own while the process is still small, the connection is there (or has failed)
+// by the time the first window needs it.
+std::thread ConnectSessionBusEarly() {
+#if VERBALUNE_QT_DBUS
+    return std::thread([] { QDBusConnection::sessionBus(); });
+#else
+    return std::thread();
+#endif
+}
+
+// The threads of PrepareDesktop until the desktop takes them over.
+struct Preparation {
+    bool begun = false;
+    std::thread sessionBus;
+    std::thread fonts;
+    ~Preparation() {
+        for (std::thread* t : {&sessionBus, &fonts})
+            if (t->joinable())
+                t->join();
+    }
+};
+
+Preparation& preparation() {
+    static Preparation p;
+    return p;
+}
+
 // The desktop of the process: the QApplication and the presenter on it. Made as one static object
 // whose constructor makes the QApplication, so that Qt's own static objects, made while the
 // QApplication starts, are still there when it goes at exit.
@@ -376,9 +430,13 @@ class Desktop {
   public:
     Desktop(int& argc, char** argv) {
         if (!QApplication::instance()) {
+            PrepareDesktop();
+            Preparation& ahead = preparation();
             application_ = std::make_unique<QApplication>(argc, argv);
-            // The same look on every desktop, so that the design's rectangles fit their texts.
-            QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+            if (ahead.fonts.joinable())
+                ahead.fonts.join();
+            sessionBus_ = std::move(ahead.sessionBus);
+            QApplication::setStyle(new QtDesktopStyle);  // the same look on every desktop
         }
         // Windows come and go under the model's rules; the last one closing is the model's affair.
         QApplication::setQuitOnLastWindowClosed(false);
@@ -393,6 +451,8 @@ class Desktop {
     // Qt's thread-local storage is gone, and the process would crash on its way out.
     void shutdown() {
         presenter_.reset();
+        if (sessionBus_.joinable())
+            sessionBus_.join();
         if (application_) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             qDeleteAll(QApplication::topLevelWidgets());
@@ -402,6 +462,7 @@ class Desktop {
     QtPresenter* presenter() { return presenter_.get(); }
 
   private:
+    std::thread sessionBus_;
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtPresenter> presenter_;
 };
@@ -412,6 +473,17 @@ Desktop*& theDesktop() {
 }
 
 }  // namespace
+
+void PrepareDesktop() {
+    Preparation& ahead = preparation();
+    if (ahead.begun || QCoreApplication::instance())
+        return;
+    ahead.begun = true;
+    // Qt takes the first thread that uses it as its main thread; this one must come first.
+    QThread::currentThread();
+    ahead.sessionBus = ConnectSessionBusEarly();
+    ahead.fonts = LoadFontConfigurationEarly();
+}
 
 void InstallDesktopPresenter(int& argc, char** argv) {
     static Desktop desktop(argc, argv);

@@ -108,11 +108,17 @@ class QtPresenter : public Presenter {
     friend void ShutdownDesktopPresenter();
 };
 
+// Begins, on threads of their own, what the first window will wait for while it is built: the
+// font configuration, and the session bus that Qt's accessibility bridge connects to. Call it
+// first in main, before any other thread starts, so that it is done while the process starts;
+// InstallDesktopPresenter does it itself when it has not been done.
+void PrepareDesktop();
 // Creates the QApplication and installs the desktop presenter as the runtime's presenter, so that
 // the program's start-up (RuntimeInit ... RuntimeRun_ ... RuntimeExit) runs on Qt. Call it first in
 // main, and ShutdownDesktopPresenter last, before main returns.
 void InstallDesktopPresenter(int& argc, char** argv);
-// Closes what is left of the desktop (widgets, the QApplication) and puts the earlier presenter back.
+// Closes what is left of the desktop (widgets, the QApplication), and puts the earlier presenter
+// back.
 void ShutdownDesktopPresenter();
 
 }  // namespace rt::present

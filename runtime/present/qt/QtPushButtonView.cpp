@@ -9,7 +9,6 @@ namespace rt::present {
 QtPushButtonView::QtPushButtonView(QtPresenter& presenter, PushButton& button, QWidget* parent)
     : QtButtonView(presenter, button, parent) {
     setFocusPolicy(Qt::TabFocus);
-    applyAll();
 }
 
 PushButton& QtPushButtonView::button() const {

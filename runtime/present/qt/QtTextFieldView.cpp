@@ -12,10 +12,9 @@ namespace rt::present {
 QtTextFieldView::QtTextFieldView(QtPresenter& presenter, TextEdit& field, QWidget* parent)
     : QLineEdit(parent), QtControlView(presenter, field) {
     setFocusPolicy(Qt::StrongFocus);
-    // The model enforces LimitText on a person's edits and never cuts a text set from code.
-    setMaxLength(32767);
+    // The model enforces LimitText on a person's edits and never cuts a text set from code; the
+    // widget keeps Qt's own limit, 32767 characters. Setting it again would lay the text out anew.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
-    applyAll();
 }
 
 TextEdit& QtTextFieldView::field() const {

@@ -69,7 +69,16 @@ QtControlView* QtWindowView::addControl(Control& control) {
     if (!view)
         return nullptr;
     controls_.push_back(view);
+    if (controlsMirrored_)
+        view->applyAll();
     return view;
+}
+
+void QtWindowView::mirrorControls() {
+    if (controlsMirrored_)
+        return;
+    controlsMirrored_ = true;
+    for (QtControlView* view : controls_) view->applyAllButPlace();
 }
 
 void QtWindowView::apply(std::string_view property) {
@@ -148,10 +157,12 @@ void QtWindowView::setMenuBarFrom(MenuItem* bar, int generation) {
     if (bar) {
         menuBar_ = new QMenuBar(this);
         QtMenuBuilder::Fill(*menuBar_, *bar, presenter_, *this);
-        menuBar_->setVisible(window_->MenuBarVisible());
     }
     applySize();
     layoutParts();
+    // Shown once it has its place: a widget shown before would first be sized to its contents.
+    if (menuBar_)
+        menuBar_->setVisible(window_->MenuBarVisible());
 }
 
 void QtWindowView::closeByModel() {

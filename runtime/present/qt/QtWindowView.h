@@ -33,8 +33,12 @@ class QtWindowView : public QWidget {
     QMenuBar* menuBar() const { return menuBar_; }
 
     // Makes the widget for a new control, on top of the ones made before; nil for a control that
-    // shows nothing (a timer).
+    // shows nothing (a timer). Until the window is first shown the widget waits for
+    // mirrorControls to take the control's properties.
     QtControlView* addControl(Control& control);
+    // Gives the widgets made so far every property of their controls, once: when the window is
+    // first shown. Their places and sizes are left to the caller.
+    void mirrorControls();
     const std::vector<QtControlView*>& controlViews() const { return controls_; }
 
     void apply(std::string_view property);
@@ -70,6 +74,7 @@ class QtWindowView : public QWidget {
     std::vector<QtControlView*> controls_;  // children of content_, in creation order
     int menuGeneration_ = -1;
     bool placed_ = false;
+    bool controlsMirrored_ = false;
     bool closedByModel_ = false;
 };
 
