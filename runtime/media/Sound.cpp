@@ -62,7 +62,7 @@ enum class Driver {
 
 enum class Playback {
     Untried,
-    Checking,  // the sound check runs; the sounds asked for meanwhile wait for its answer
+    Checking,  // the sound check is asked; the sounds played meanwhile wait for its answer
     Available,
     Absent,
 };
@@ -160,7 +160,7 @@ struct Output {
     Playback playback = Playback::Untried;
     int64_t closeAtMs = 0;  // loop time from which the open device may close if nothing plays
     std::bitset<kMaxVoices> voicesInUse;
-    pid_t checkPid = -1;                       // the running sound check
+    pid_t checkPid = -1;                       // the running sound check; -1 until it starts
     std::array<Sound*, kMaxVoices> waiting{};  // by voice: asked to play during the check
 };
 
@@ -295,22 +295,19 @@ fs::path& outputCheckProgram() {
 
 }  // namespace
 
-// The sound check of CheckOutputWith: started by the first Play, and asked on the loop's timer
-// until it answers.
+// The sound check of CheckOutputWith: asked for by the first Play, started on the loop's timer
+// (so that starting a process does not hold up the window whose opening played that sound) and
+// asked on the same timer until it answers.
 class OutputCheck {
   public:
-    // Starts the check; false when there is none to run, and the program tries the device itself.
+    // Sets the check going; false when there is none to run, and the program tries the device
+    // itself.
     static bool start() {
         Output& o = output();
-        std::string program = outputCheckProgram().string();
-        if (program.empty())
+        const fs::path& program = outputCheckProgram();
+        if (program.empty() || access(program.c_str(), X_OK) != 0)
             return false;
-        std::string self = std::to_string(getpid());  // the check leaves when this process does
-        char* argv[] = {program.data(), self.data(), nullptr};
-        pid_t pid = -1;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
-            return false;
-        o.checkPid = pid;
+        o.checkPid = -1;
         o.playback = Playback::Checking;
         Timer& poll = timer();
         poll.setPeriod(kCheckPollMs);
@@ -319,10 +316,15 @@ class OutputCheck {
     }
 
     // Takes the answer, waiting for it if `wait`; false while the check still runs. No device:
-    // silent from now on. Anything else (a device, or a check that could not tell) leaves the
-    // attempt to the program. The sounds that were asked for meanwhile start then.
+    // silent from now on. Anything else (a device, a check that could not tell or could not be
+    // started) leaves the attempt to the program. The sounds that were asked for meanwhile start
+    // then.
     static bool answer(bool wait) {
         Output& o = output();
+        if (o.checkPid < 0 && !launch()) {
+            conclude(Playback::Untried);
+            return true;
+        }
         int status = 0;
         pid_t ended = 0;
         do {
@@ -330,18 +332,35 @@ class OutputCheck {
         } while (ended < 0 && errno == EINTR);
         if (ended == 0)
             return false;
-        timer().setMode(Timer::kModeOff);
-        o.checkPid = -1;
         const bool silent =
             ended > 0 && WIFEXITED(status) && WEXITSTATUS(status) == sound_device::kCheckSilent;
-        o.playback = silent ? Playback::Absent : Playback::Untried;
-        for (Sound*& sound : o.waiting)
-            if (Sound* waiting = std::exchange(sound, nullptr))
-                waiting->startPlaying();
+        conclude(silent ? Playback::Absent : Playback::Untried);
         return true;
     }
 
   private:
+    static bool launch() {
+        Output& o = output();
+        std::string program = outputCheckProgram().string();
+        std::string self = std::to_string(getpid());  // the check leaves when this process does
+        char* argv[] = {program.data(), self.data(), nullptr};
+        pid_t pid = -1;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+            return false;
+        o.checkPid = pid;
+        return true;
+    }
+
+    static void conclude(Playback playback) {
+        Output& o = output();
+        timer().setMode(Timer::kModeOff);
+        o.checkPid = -1;
+        o.playback = playback;
+        for (Sound*& sound : o.waiting)
+            if (Sound* waiting = std::exchange(sound, nullptr))
+                waiting->startPlaying();
+    }
+
     static Timer& timer() {
         static Ref<Timer> poll = [] {
             EventLoop::current();  // made first, so that it outlives the timer at exit
