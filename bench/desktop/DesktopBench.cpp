@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -214,19 +215,27 @@ void BM_StartUpToFirstWindow(benchmark::State& state) {
     StartUpSeconds(VERBALUNE_EXE);
     double minimal = 0;
     double game = 0;
+    std::vector<double> pairRatios;  // each start of the game against the minimal start just before
     for (auto _ : state) {
-        minimal += StartUpSeconds(MINIMAL_QT_EXE);
+        const double baseline = StartUpSeconds(MINIMAL_QT_EXE);
         const double one = StartUpSeconds(VERBALUNE_EXE);
+        minimal += baseline;
         game += one;
+        pairRatios.push_back(one / baseline);
         state.SetIterationTime(one);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["minimal_ms"] = minimal / n * 1000;
     state.counters["game_ms"] = game / n * 1000;
     state.counters["ratio"] = game / minimal;
+    // On a shared machine one start in a few is held up by others; the median of the pairs is
+    // not moved by such a start, where the ratio of the sums is.
+    std::nth_element(pairRatios.begin(), pairRatios.begin() + pairRatios.size() / 2,
+                     pairRatios.end());
+    state.counters["median_pair_ratio"] = pairRatios[pairRatios.size() / 2];
     state.counters["goal_ratio"] = 1.3;
 }
-BENCHMARK(BM_StartUpToFirstWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemoryWithGameWindowOpen(benchmark::State& state) {
     double minimal = 0;
