@@ -136,6 +136,45 @@ TEST(RoundTrip, QuotedPrintableDecodingOfArbitraryTextFollowsTheRulesInOrder) {
     }
 }
 
+// Long texts dense with escapes, of every form the decoder knows, in random order and at every
+// alignment, so that they fall on and across the borders of the blocks the decoder takes at once.
+// Each piece decodes the same whatever stands around it, which gives the expected result. The
+// overlapping escape, where an "=" is a digit of the one before, is left out of some texts.
+TEST(RoundTrip, QuotedPrintableDecodingOfDenseEscapesAtEveryAlignment) {
+    struct Piece {
+        std::string text, bytes;
+    };
+    const Piece pieces[] = {
+        {"=41", "A"},
+        {"=e9", "\xE9"},
+        {"=Fa", "\xFA"},
+        {"=G7", "\x07"},
+        {"=7z", "\x70"},
+        {"=00", std::string(1, '\0')},
+        {"=\r\n", ""},
+        {"=\n", ""},
+        {"=\rb", "b"},
+        {"x", "x"},
+        {"\r\n", "\r\n"},
+        {"==41",
+         "\x04"
+         "1"},
+    };
+    const size_t count = std::size(pieces);
+    std::mt19937 random(31);
+    for (int round = 0; round < 256; ++round) {
+        const size_t choices = round % 4 == 3 ? count : count - 1;
+        std::string text(round % 64, 'p');
+        std::string expected = text;
+        for (size_t k = 20 + random() % 300; k > 0; --k) {
+            const Piece& piece = pieces[random() % choices];
+            text += piece.text;
+            expected += piece.bytes;
+        }
+        ASSERT_EQ(Apply("DecodeQuotedPrintable", text), expected) << text;
+    }
+}
+
 // Decoding text that is not the encoders' output, where the escapes overlap or are cut off: the
 // result must still match the rules applied one escape after another.
 TEST(RoundTrip, UrlDecodingOfArbitraryTextFollowsTheRuleInOrder) {
