@@ -64,6 +64,13 @@ inline uint64_t FlagBits(const uint8_t (&flags)[64]) {
     return mask;
 }
 
+// Copies in[pos, pos + run) to out + o in 8-byte pieces, so it reads and writes up to 8 bytes
+// past the run (a later write covers them).
+inline void CopyRun(const uint8_t* in, size_t pos, size_t run, uint8_t* out, size_t o) {
+    Store64(out + o, Load64(in + pos));
+    for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+}
+
 // Bit k set when p[k] is value, for k from 0 to 63.
 inline uint64_t ByteMask(const uint8_t* p, uint8_t value) {
     uint8_t equal[64];

@@ -500,8 +500,7 @@ inline uint32_t DecodeBlockByTheRules(const uint8_t* in, size_t base, uint32_t c
         if (at < pos)
             continue;
         size_t run = at - pos;
-        Store64(out + o, Load64(in + pos));
-        for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+        CopyRun(in, pos, run, out, o);
         o += run;
         uint32_t effect = kEqualsEffects.effect[Load16(in + at + 1)];
         out[o] = static_cast<uint8_t>(effect);
@@ -511,7 +510,7 @@ inline uint32_t DecodeBlockByTheRules(const uint8_t* in, size_t base, uint32_t c
     const size_t end = base + kDecodeBlock;
     if (pos >= end)
         return (1u << (pos - end)) - 1;
-    for (size_t k = 0; k < end - pos; k += 8) Store64(out + o + k, Load64(in + pos + k));
+    CopyRun(in, pos, end - pos, out, o);
     o += end - pos;
     return 0;
 }

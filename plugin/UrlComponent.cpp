@@ -173,7 +173,7 @@ uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t ca
             // Every byte of the block that is no digit gives one byte: its own or its escape's.
             if (pos < base) {
                 size_t run = base - pos;
-                for (size_t k = 0; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+                CopyRun(in, pos, run, out, o);
                 o += run;
                 pos = base;
             }
@@ -194,8 +194,7 @@ uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t ca
             if (at < pos)
                 continue;
             size_t run = at - pos;
-            Store64(out + o, Load64(in + pos));
-            for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+            CopyRun(in, pos, run, out, o);
             o += run;
             out[o++] = kHexPair.value[Load16(in + at + 1)];
             pos = at + 3;
