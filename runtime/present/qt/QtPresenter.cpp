@@ -1,9 +1,13 @@
 #include "runtime/present/qt/QtPresenter.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -406,6 +410,15 @@ std::thread ConnectSessionBusEarly() {
 #endif
 }
 
+// Where a session bus is not named, libdbus looks for it with the program that starts one,
+// dbus-launch: it forks the process and tries every folder of PATH. Until the copy gives up,
+// every page that the process writes is copied first, and the process is writing Qt into being.
+// Without that program the search cannot succeed, and the bus is said to be missing at once.
+void NameAMissingSessionBus() {
+    if (!SessionBusMayBeFound())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+}
+
 // The threads of PrepareDesktop until the desktop takes them over.
 struct Preparation {
     bool begun = false;
@@ -474,6 +487,30 @@ Desktop*& theDesktop() {
 
 }  // namespace
 
+bool SessionBusMayBeFound() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    // The session manager's bus for the user, which libdbus finds by itself.
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
+        return true;
+    // As the search goes: an empty folder in PATH is the current one.
+    auto launcherIn = [](std::string_view folder) {
+        const std::string launcher = std::string(folder.empty() ? "." : folder) + "/dbus-launch";
+        return access(launcher.c_str(), X_OK) == 0;
+    };
+    if (launcherIn("/usr/bin"))
+        return true;
+    const char* path = std::getenv("PATH");
+    for (std::string_view rest = path ? path : ""; !rest.empty();) {
+        const size_t colon = rest.find(':');
+        if (launcherIn(rest.substr(0, colon)))
+            return true;
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return false;
+}
+
 void PrepareDesktop() {
     Preparation& ahead = preparation();
     if (ahead.begun || QCoreApplication::instance())
@@ -481,6 +518,7 @@ void PrepareDesktop() {
     ahead.begun = true;
     // Qt takes the first thread that uses it as its main thread; this one must come first.
     QThread::currentThread();
+    NameAMissingSessionBus();  // before any other thread, which might read the environment
     ahead.sessionBus = ConnectSessionBusEarly();
     ahead.fonts = LoadFontConfigurationEarly();
 }

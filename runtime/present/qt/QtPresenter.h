@@ -113,6 +113,10 @@ class QtPresenter : public Presenter {
 // first in main, before any other thread starts, so that it is done while the process starts;
 // InstallDesktopPresenter does it itself when it has not been done.
 void PrepareDesktop();
+// Whether a session bus may be found: one is named, the session manager's is there, or the
+// program that starts one is. Where none may be, PrepareDesktop names it missing, so that no
+// search for it forks the process.
+bool SessionBusMayBeFound();
 // Creates the QApplication and installs the desktop presenter as the runtime's presenter, so that
 // the program's start-up (RuntimeInit ... RuntimeRun_ ... RuntimeExit) runs on Qt. Call it first in
 // main, and ShutdownDesktopPresenter last, before main returns.
