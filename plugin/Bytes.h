@@ -54,36 +54,11 @@ inline size_t CountBytes(const uint8_t* in, size_t n, Test test) {
     return total + count(in, n);
 }
 
-// Bit k set when flags[k] is 1 (each flag 0 or 1), for k from 0 to 63: one multiplication per
-// eight flags gathers their low bits into a byte of the mask. Flags computed in a loop over a
-// byte array of constant length let the compiler test 16 bytes at a time.
-inline uint64_t FlagBits(const uint8_t (&flags)[64]) {
-    constexpr uint64_t kGather = 0x0102040810204080;  // byte i's low bit to bit 56 + i
-    uint64_t mask = 0;
-    for (int w = 0; w < 8; ++w) mask |= (Load64(flags + 8 * w) * kGather) >> 56 << (8 * w);
-    return mask;
-}
-
 // Copies in[pos, pos + run) to out + o in 8-byte pieces, so it reads and writes up to 8 bytes
 // past the run (a later write covers them).
 inline void CopyRun(const uint8_t* in, size_t pos, size_t run, uint8_t* out, size_t o) {
     Store64(out + o, Load64(in + pos));
     for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
-}
-
-// Bit k set when p[k] is value, for k from 0 to 63.
-inline uint64_t ByteMask(const uint8_t* p, uint8_t value) {
-    uint8_t equal[64];
-    for (int k = 0; k < 64; ++k) equal[k] = p[k] == value;
-    return FlagBits(equal);
-}
-
-// The number of bits set, without relying on an instruction the baseline target lacks.
-inline uint32_t BitCount(uint64_t x) {
-    x -= x >> 1 & 0x5555555555555555;
-    x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return static_cast<uint32_t>(x * 0x0101010101010101 >> 56);
 }
 
 inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";

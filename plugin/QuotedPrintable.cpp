@@ -1,12 +1,11 @@
 #include "plugin/QuotedPrintable.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 #include "plugin/Bytes.h"
+#include "plugin/EscapeBlocks.h"
 
 namespace textcodec {
 namespace {
@@ -515,74 +514,6 @@ inline uint32_t DecodeBlockByTheRules(const uint8_t* in, size_t base, uint32_t c
     return 0;
 }
 
-// The value of each byte as a hexadecimal digit of either case, 0 for any other byte: unsigned
-// "d <= 9" as min(d, 9) == d, since SSE2 compares bytes only as signed numbers.
-inline __m128i HexDigits(__m128i c) {
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-    return _mm_or_si128(_mm_and_si128(digit, isDigit),
-                        _mm_and_si128(_mm_add_epi8(letter, _mm_set1_epi8(10)), isLetter));
-}
-
-// Drops bytes from groups of eight: SSE2 has no byte shuffle, so each kept byte moves down by
-// the number of dropped bytes before it in three steps, by 1, 2 and 4 places, each a shift of
-// the whole group; in that order no byte lands on another that is still kept. Byte j of
-// moves[keep] holds, for the byte at place j before each step, whether it moves in it (bits 0
-// to 2), and whether the byte first at place j is kept (bit 3).
-struct CompactTable {
-    uint64_t moves[256] = {};
-    uint8_t count[256] = {};
-    constexpr CompactTable() {
-        for (uint32_t keep = 0; keep < 256; ++keep) {
-            uint32_t at[kChunk] = {}, dropped[kChunk] = {}, kept = 0;
-            for (uint32_t j = 0; j < kChunk; ++j) {
-                if (keep >> j & 1) {
-                    moves[keep] |= 8ull << (8 * j);
-                    at[kept] = j;
-                    dropped[kept] = j - kept;
-                    ++kept;
-                }
-            }
-            count[keep] = static_cast<uint8_t>(kept);
-            for (uint32_t step = 0; step < 3; ++step) {
-                for (uint32_t k = 0; k < kept; ++k) {
-                    if (dropped[k] >> step & 1) {
-                        moves[keep] |= (1ull << step) << (8 * at[k]);
-                        at[k] -= 1u << step;
-                    }
-                }
-            }
-        }
-    }
-};
-constexpr CompactTable kCompact{};
-
-// The bytes of each group of eight in v kept by the low 16 bits of keep, stored one group after
-// the other from out + o, 8 bytes a group whatever it keeps.
-inline void StoreKept(__m128i v, uint32_t keep, uint8_t* out, size_t& o) {
-    const uint32_t low = keep & 0xFF, high = keep >> 8 & 0xFF;
-    const __m128i moves = _mm_unpacklo_epi64(
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kCompact.moves[low])),
-        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kCompact.moves[high])));
-    auto flag = [&](int bit) {
-        const __m128i b = _mm_set1_epi8(static_cast<char>(bit));
-        return _mm_cmpeq_epi8(_mm_and_si128(moves, b), b);
-    };
-    __m128i x = _mm_and_si128(v, flag(8));
-    __m128i m = _mm_and_si128(x, flag(1));
-    x = _mm_or_si128(_mm_xor_si128(x, m), _mm_srli_epi64(m, 8));
-    m = _mm_and_si128(x, flag(2));
-    x = _mm_or_si128(_mm_xor_si128(x, m), _mm_srli_epi64(m, 16));
-    m = _mm_and_si128(x, flag(4));
-    x = _mm_or_si128(_mm_xor_si128(x, m), _mm_srli_epi64(m, 32));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + o), x);
-    o += kCompact.count[low];
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + o), _mm_unpackhi_epi64(x, x));
-    o += kCompact.count[high];
-}
-
 // Decodes the pieces of input that start in in[base, base + 64), reading up to in[base + 81)
 // and writing from out + o on, at most 8 bytes past what it gives. carry marks the block's first
 // bytes that belong to a piece of the block before (bit 0 for the first, bit 1 for the second);
@@ -595,14 +526,7 @@ inline void StoreKept(__m128i v, uint32_t keep, uint8_t* out, size_t& o) {
 // by escape.
 inline uint32_t DecodeBlock(const uint8_t* in, size_t base, uint32_t carry, uint8_t* out,
                             size_t& o) {
-    const uint8_t* p = in + base;
-    uint64_t equals = 0;  // "=" at p
-    for (size_t q = 0; q < kDecodeBlock / 16; ++q) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * q));
-        equals |= static_cast<uint64_t>(static_cast<uint32_t>(
-                      _mm_movemask_epi8(_mm_cmpeq_epi8(c, _mm_set1_epi8(kEqualsSign)))))
-                  << (16 * q);
-    }
+    const uint64_t equals = SignMask64(in + base, kEqualsSign);
     // With few escapes, as in most text, taking them one by one costs less than finding every
     // byte's value.
     const uint64_t second = equals & (equals - 1);
@@ -610,27 +534,15 @@ inline uint32_t DecodeBlock(const uint8_t* in, size_t base, uint32_t carry, uint
         return DecodeBlockByTheRules(in, base, carry, equals, out, o);
 
     __m128i values[kDecodeBlock / 16];
-    uint64_t lf1 = 0, cr1 = 0;  // LF and CR at p + 1
-    // The digits' values at p + 1 serve for p + 2 as well, one byte on.
-    __m128i digits = HexDigits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)));
-    for (size_t q = 0; q < kDecodeBlock / 16; ++q, p += 16) {
-        const __m128i c0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i c1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-        const __m128i eq = _mm_cmpeq_epi8(c0, _mm_set1_epi8(kEqualsSign));
+    uint64_t lf1 = 0, cr1 = 0;  // LF and CR one byte on from each of the block's bytes
+    EscapeValues64(in + base, kEqualsSign, values, [&](size_t q, __m128i c1) {
         auto bits = [&](__m128i matches) {
             return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(matches)))
                    << (16 * q);
         };
         lf1 |= bits(_mm_cmpeq_epi8(c1, _mm_set1_epi8(kLF)));
         cr1 |= bits(_mm_cmpeq_epi8(c1, _mm_set1_epi8(kCR)));
-        const __m128i nextDigits =
-            HexDigits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 17)));
-        const __m128i low = _mm_or_si128(_mm_srli_si128(digits, 1), _mm_slli_si128(nextDigits, 15));
-        // High digit times 16: a 16-bit shift, as the digits' values have no high bits to spill.
-        const __m128i escape = _mm_or_si128(_mm_slli_epi16(digits, 4), low);
-        values[q] = _mm_xor_si128(c0, _mm_and_si128(_mm_xor_si128(c0, escape), eq));
-        digits = nextDigits;
-    }
+    });
     const uint64_t lf2 = lf1 >> 1 | static_cast<uint64_t>(in[base + kDecodeBlock + 1] == kLF) << 63;
     // An "=" before LF, or before a CR without an LF after it, takes two bytes; all others three.
     const uint64_t shortOnes = equals & (lf1 | (cr1 & ~lf2));
@@ -638,17 +550,7 @@ inline uint32_t DecodeBlock(const uint8_t* in, size_t base, uint32_t carry, uint
     const uint64_t inside = equals << 1 | longOnes << 2 | carry;
     if ((equals & inside) != 0)
         return DecodeBlockByTheRules(in, base, carry, equals, out, o);
-    const uint64_t keep = ~(inside | (equals & (lf1 | cr1)));
-    for (size_t q = 0; q < kDecodeBlock / 16; ++q) {
-        const uint32_t kept = static_cast<uint32_t>(keep >> (16 * q)) & 0xFFFF;
-        if (kept == 0xFFFF) {
-            // All 16 bytes stand for themselves, as in most of plain text.
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), values[q]);
-            o += 16;
-        } else {
-            StoreKept(values[q], kept, out, o);
-        }
-    }
+    StoreKept64(values, ~(inside | (equals & (lf1 | cr1))), out, o);
     return static_cast<uint32_t>(equals >> 63 | longOnes >> 62);
 }
 

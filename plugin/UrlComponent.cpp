@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "plugin/Bytes.h"
+#include "plugin/EscapeBlocks.h"
 
 namespace textcodec {
 namespace {
@@ -151,41 +152,36 @@ size_t UrlComponentDecodedLength(const uint8_t* in, size_t n) {
 }
 
 uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    // The "%" are found 64 bytes at a time, as a mask, and taken in order; finding them does not
-    // wait for the previous escape, so the loops run at the speed of their stores rather than
-    // that of reading one byte after the other. A "%" among the digits of the escape before it is
-    // one of those digits, as the rule has it, and is passed over.
+    // The "%" are found 64 bytes at a time, as a mask. A block with many of them (as binary data
+    // gives) has every byte's value found at once and the escapes' digits squeezed out; in one
+    // with few, the escapes are taken in order and the bytes between them copied. Neither waits
+    // for the previous escape, so the loops run at the speed of their stores rather than that of
+    // reading one byte after the other. A "%" among the digits of the escape before it is one of
+    // those digits, as the rule has it, and is passed over.
     constexpr size_t kBlock = 64;
-    // From this many escapes in a block on, going from byte to byte beats copying the bytes
-    // between them.
-    constexpr uint32_t kDense = 16;
     size_t pos = 0;  // the first input byte not yet taken
     size_t o = 0;
     size_t base = 0;
     // A block's escapes read two digits past it and the copies 8 bytes past their end; the copies
     // write at most 8 bytes past the block's last output.
     for (; n - base >= kBlock + 8 && capacity - o >= base + kBlock + 16 - pos; base += kBlock) {
-        uint64_t escapes = ByteMask(in + base, kPercent);
+        uint64_t escapes = SignMask64(in + base, kPercent);
         if (pos > base)
             escapes &= ~0ull << (pos - base);  // digits of the last block's last escape
-        uint64_t digits = escapes << 1 | escapes << 2;
-        if (BitCount(escapes) >= kDense && (escapes & digits) == 0) {
-            // Every byte of the block that is no digit gives one byte: its own or its escape's.
+        const uint64_t digits = escapes << 1 | escapes << 2;
+        const uint64_t second = escapes & (escapes - 1);
+        // The vector way reads 17 bytes past the block.
+        if ((second & (second - 1)) != 0 && (escapes & digits) == 0 && n - base >= kBlock + 24) {
             if (pos < base) {
                 size_t run = base - pos;
                 CopyRun(in, pos, run, out, o);
                 o += run;
                 pos = base;
             }
-            uint64_t starts = ~digits & ~0ull << (pos - base);
-            for (; starts != 0; starts &= starts - 1) {
-                size_t at = base + static_cast<size_t>(std::countr_zero(starts));
-                uint32_t c = in[at];
-                uint32_t escaped = kHexPair.value[Load16(in + at + 1)];
-                // A select by mask: as a branch it would be a guess on every byte.
-                uint32_t isEscape = 0u - static_cast<uint32_t>(c == kPercent);
-                out[o++] = static_cast<uint8_t>(c ^ ((c ^ escaped) & isEscape));
-            }
+            __m128i values[kBlock / 16];
+            EscapeValues64(in + base, kPercent, values, [](size_t, __m128i) {});
+            const uint64_t taken = (uint64_t{1} << (pos - base)) - 1;  // the last block's digits
+            StoreKept64(values, ~(digits | taken), out, o);
             pos = base + kBlock + (escapes >> 63 ? 2 : escapes >> 62 & 1);
             continue;
         }

@@ -8,8 +8,8 @@
 #include "plugin/fuzz/QuotedPrintableRules.h"
 
 using namespace codec_calls;
-using textcodec::QuotedPrintableByTheRules;
 using rt::Value;
+using textcodec::QuotedPrintableByTheRules;
 
 namespace {
 
@@ -136,34 +136,19 @@ TEST(RoundTrip, QuotedPrintableDecodingOfArbitraryTextFollowsTheRulesInOrder) {
     }
 }
 
-// Long texts dense with escapes, of every form the decoder knows, in random order and at every
-// alignment, so that they fall on and across the borders of the blocks the decoder takes at once.
+// Long texts dense with escapes, of every form a decoder knows, in random order and at every
+// alignment, so that they fall on and across the borders of the blocks the decoders take at once.
 // Each piece decodes the same whatever stands around it, which gives the expected result. The
-// overlapping escape, where an "=" is a digit of the one before, is left out of some texts.
-TEST(RoundTrip, QuotedPrintableDecodingOfDenseEscapesAtEveryAlignment) {
-    struct Piece {
-        std::string text, bytes;
-    };
-    const Piece pieces[] = {
-        {"=41", "A"},
-        {"=e9", "\xE9"},
-        {"=Fa", "\xFA"},
-        {"=G7", "\x07"},
-        {"=7z", "\x70"},
-        {"=00", std::string(1, '\0')},
-        {"=\r\n", ""},
-        {"=\n", ""},
-        {"=\rb", "b"},
-        {"x", "x"},
-        {"\r\n", "\r\n"},
-        {"==41",
-         "\x04"
-         "1"},
-    };
-    const size_t count = std::size(pieces);
+// last piece, an overlapping escape where the sign is a digit of the one before, is left out of
+// most texts.
+struct Piece {
+    std::string text, bytes;
+};
+
+void ExpectDenseEscapesDecode(const char* decoder, const std::vector<Piece>& pieces) {
     std::mt19937 random(31);
     for (int round = 0; round < 256; ++round) {
-        const size_t choices = round % 4 == 3 ? count : count - 1;
+        const size_t choices = round % 4 == 3 ? pieces.size() : pieces.size() - 1;
         std::string text(round % 64, 'p');
         std::string expected = text;
         for (size_t k = 20 + random() % 300; k > 0; --k) {
@@ -171,8 +156,40 @@ TEST(RoundTrip, QuotedPrintableDecodingOfDenseEscapesAtEveryAlignment) {
             text += piece.text;
             expected += piece.bytes;
         }
-        ASSERT_EQ(Apply("DecodeQuotedPrintable", text), expected) << text;
+        ASSERT_EQ(Apply(decoder, text), expected) << decoder << ": " << text;
     }
+}
+
+TEST(RoundTrip, DecodingOfDenseEscapesAtEveryAlignment) {
+    ExpectDenseEscapesDecode("DecodeQuotedPrintable", {
+                                                          {"=41", "A"},
+                                                          {"=e9", "\xE9"},
+                                                          {"=Fa", "\xFA"},
+                                                          {"=G7", "\x07"},
+                                                          {"=7z", "\x70"},
+                                                          {"=00", std::string(1, '\0')},
+                                                          {"=\r\n", ""},
+                                                          {"=\n", ""},
+                                                          {"=\rb", "b"},
+                                                          {"x", "x"},
+                                                          {"\r\n", "\r\n"},
+                                                          {"==41",
+                                                           "\x04"
+                                                           "1"},
+                                                      });
+    ExpectDenseEscapesDecode("DecodeURLComponent", {
+                                                       {"%41", "A"},
+                                                       {"%e9", "\xE9"},
+                                                       {"%Fa", "\xFA"},
+                                                       {"%G7", "\x07"},
+                                                       {"%7z", "\x70"},
+                                                       {"%00", std::string(1, '\0')},
+                                                       {"x", "x"},
+                                                       {"+", "+"},
+                                                       {"%%41",
+                                                        "\x04"
+                                                        "1"},
+                                                   });
 }
 
 // Decoding text that is not the encoders' output, where the escapes overlap or are cut off: the
