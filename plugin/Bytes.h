@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -59,6 +60,25 @@ inline size_t CountBytes(const uint8_t* in, size_t n, Test test) {
 inline void CopyRun(const uint8_t* in, size_t pos, size_t run, uint8_t* out, size_t o) {
     Store64(out + o, Load64(in + pos));
     for (size_t k = 8; k < run; k += 8) Store64(out + o + k, Load64(in + pos + k));
+}
+
+// Takes the escapes whose signs `signs` marks (bit k for in[base + k]) in order, from the input
+// byte pos on: copies the bytes since the last one taken, then `escape(at)` writes at out + o what
+// the escape at in[at] gives, moves o on past it and returns how many input bytes it takes. A
+// sign among bytes already taken (an escape's digit) is passed over. Returns the first input
+// byte not yet taken.
+template <class Escape>
+inline size_t TakeEscapes(const uint8_t* in, size_t base, uint64_t signs, size_t pos, uint8_t* out,
+                          size_t& o, Escape&& escape) {
+    for (; signs != 0; signs &= signs - 1) {
+        const size_t at = base + static_cast<size_t>(std::countr_zero(signs));
+        if (at < pos)
+            continue;
+        CopyRun(in, pos, at - pos, out, o);
+        o += at - pos;
+        pos = at + escape(at);
+    }
+    return pos;
 }
 
 inline constexpr char kUpperHexDigits[] = "0123456789ABCDEF";

@@ -493,19 +493,13 @@ constexpr size_t kDecodeBlock = 64;
 // break.
 inline uint32_t DecodeBlockByTheRules(const uint8_t* in, size_t base, uint32_t carry,
                                       uint64_t equals, uint8_t* out, size_t& o) {
-    size_t pos = base + (carry & 1) + (carry >> 1);  // the first input byte not yet taken
-    for (; equals != 0; equals &= equals - 1) {
-        size_t at = base + static_cast<size_t>(std::countr_zero(equals));
-        if (at < pos)
-            continue;
-        size_t run = at - pos;
-        CopyRun(in, pos, run, out, o);
-        o += run;
-        uint32_t effect = kEqualsEffects.effect[Load16(in + at + 1)];
-        out[o] = static_cast<uint8_t>(effect);
-        o += effect >> 8 & 1;
-        pos = at + (effect >> 9);
-    }
+    const size_t pos =
+        TakeEscapes(in, base, equals, base + (carry & 1) + (carry >> 1), out, o, [&](size_t at) {
+            uint32_t effect = kEqualsEffects.effect[Load16(in + at + 1)];
+            out[o] = static_cast<uint8_t>(effect);
+            o += effect >> 8 & 1;
+            return effect >> 9;
+        });
     const size_t end = base + kDecodeBlock;
     if (pos >= end)
         return (1u << (pos - end)) - 1;

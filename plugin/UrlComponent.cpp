@@ -185,16 +185,10 @@ uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t ca
             pos = base + kBlock + (escapes >> 63 ? 2 : escapes >> 62 & 1);
             continue;
         }
-        for (; escapes != 0; escapes &= escapes - 1) {
-            size_t at = base + static_cast<size_t>(std::countr_zero(escapes));
-            if (at < pos)
-                continue;
-            size_t run = at - pos;
-            CopyRun(in, pos, run, out, o);
-            o += run;
+        pos = TakeEscapes(in, base, escapes, pos, out, o, [&](size_t at) {
             out[o++] = kHexPair.value[Load16(in + at + 1)];
-            pos = at + 3;
-        }
+            return size_t{3};
+        });
     }
     // No escape starts in the rest of the blocks taken.
     if (pos < base) {
