@@ -16,20 +16,17 @@
 
 namespace {
 
-template <class Function>
-Function resolve(void* library, const char* name) {
-    return reinterpret_cast<Function>(dlsym(library, name));
-}
-
 bool deviceOpens() {
     namespace device = rt::sound_device;
     void* library = dlopen(device::kMixerLibrary, RTLD_LAZY | RTLD_LOCAL);
     if (!library)
         return false;
-    auto setHint = resolve<decltype(&SDL_SetHint)>(library, "SDL_SetHint");
-    auto initSubSystem = resolve<decltype(&SDL_InitSubSystem)>(library, "SDL_InitSubSystem");
-    auto openDevice = resolve<decltype(&Mix_OpenAudioDevice)>(library, "Mix_OpenAudioDevice");
-    if (!setHint || !initSubSystem || !openDevice)
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&Mix_OpenAudioDevice) openDevice = nullptr;
+    if (!device::Resolve(library, "SDL_SetHint", setHint) ||
+        !device::Resolve(library, "SDL_InitSubSystem", initSubSystem) ||
+        !device::Resolve(library, "Mix_OpenAudioDevice", openDevice))
         return false;
     setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return initSubSystem(SDL_INIT_AUDIO) == 0 &&

@@ -1,5 +1,6 @@
 #include "runtime/media/FolderItem.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "runtime/core/Exceptions.h"
@@ -119,6 +120,20 @@ Ref<FolderItem> GetApplicationBundleResources_() {
 void SetExecutableFolder_(const fs::path& folder) {
     executableFolderOverride() =
         folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
+}
+
+std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> bytes;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!in || error)
+        return bytes;
+    bytes.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<size_t>(in.gcount()) != bytes.size())
+        bytes.clear();
+    return bytes;
 }
 
 }  // namespace rt

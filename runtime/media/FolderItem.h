@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"
@@ -47,6 +48,10 @@ Ref<FolderItem> GetFolderItem(const String& path, int32_t pathType = 0);
 // The executable file of this process (/proc/self/exe), or, after SetExecutableFolder_, a file
 // of the same name inside that folder. Nil only when the executable cannot be found.
 Ref<FolderItem> ExecutableFile_();
+
+// The whole file's bytes; empty when it cannot be read whole. Touches no runtime object, so any
+// thread may call it.
+std::vector<unsigned char> ReadFileBytes(const std::filesystem::path& file);
 
 // The resource folder: "Resources" in the parent of the executable's folder. Nil when that folder
 // does not exist; looked up afresh at every call.

@@ -4,13 +4,14 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include <QFile>
 #include <QImageReader>
+
+#include "runtime/media/FolderItem.h"
 
 namespace rt {
 
@@ -20,12 +21,6 @@ constexpr unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 
 uint32_t be32(const unsigned char* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
-}
-
-std::vector<unsigned char> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
-                                      std::istreambuf_iterator<char>());
 }
 
 // What Qt's own PNG decoder makes of a plain PNG: 8-bit RGB (as RGB32) or RGBA (as ARGB32, not
@@ -83,7 +78,7 @@ std::optional<QImage> Picture::DecodePlain(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return std::nullopt;
-    const std::vector<unsigned char> bytes = ReadFile(file);
+    const std::vector<unsigned char> bytes = ReadFileBytes(file);
     const std::optional<PlainPng> layout = ReadPlainPngLayout(bytes);
     if (!layout)
         return std::nullopt;

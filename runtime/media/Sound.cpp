@@ -1,6 +1,7 @@
 #include "runtime/media/Sound.h"
 
 #include "runtime/core/Delegate.h"
+#include "runtime/media/FolderItem.h"
 #include "runtime/media/SoundDevice.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/Timer.h"
@@ -95,11 +96,7 @@ struct MixerLibrary {
     decltype(&::Mix_Playing) Mix_Playing;
 };
 
-template <class Function>
-bool resolve(void* library, const char* name, Function& slot) {
-    slot = reinterpret_cast<Function>(dlsym(library, name));
-    return slot != nullptr;
-}
+using sound_device::Resolve;
 
 const char*& mixerSoname() {
     static const char* soname = sound_device::kMixerLibrary;
@@ -112,25 +109,25 @@ std::optional<MixerLibrary> loadMixerLibrary() {
     if (!library)
         return std::nullopt;
     MixerLibrary m{};
-    const bool complete = resolve(library, "SDL_InitSubSystem", m.SDL_InitSubSystem) &&
-                          resolve(library, "SDL_QuitSubSystem", m.SDL_QuitSubSystem) &&
-                          resolve(library, "SDL_WasInit", m.SDL_WasInit) &&
-                          resolve(library, "SDL_Quit", m.SDL_Quit) &&
-                          resolve(library, "SDL_SetHint", m.SDL_SetHint) &&
-                          resolve(library, "SDL_SetHintWithPriority", m.SDL_SetHintWithPriority) &&
-                          resolve(library, "SDL_ResetHint", m.SDL_ResetHint) &&
-                          resolve(library, "SDL_RWFromFile", m.SDL_RWFromFile) &&
-                          resolve(library, "SDL_RWFromConstMem", m.SDL_RWFromConstMem) &&
-                          resolve(library, "Mix_Init", m.Mix_Init) &&
-                          resolve(library, "Mix_Quit", m.Mix_Quit) &&
-                          resolve(library, "Mix_OpenAudioDevice", m.Mix_OpenAudioDevice) &&
-                          resolve(library, "Mix_CloseAudio", m.Mix_CloseAudio) &&
-                          resolve(library, "Mix_LoadWAV_RW", m.Mix_LoadWAV_RW) &&
-                          resolve(library, "Mix_FreeChunk", m.Mix_FreeChunk) &&
-                          resolve(library, "Mix_AllocateChannels", m.Mix_AllocateChannels) &&
-                          resolve(library, "Mix_PlayChannel", m.Mix_PlayChannel) &&
-                          resolve(library, "Mix_HaltChannel", m.Mix_HaltChannel) &&
-                          resolve(library, "Mix_Playing", m.Mix_Playing);
+    const bool complete = Resolve(library, "SDL_InitSubSystem", m.SDL_InitSubSystem) &&
+                          Resolve(library, "SDL_QuitSubSystem", m.SDL_QuitSubSystem) &&
+                          Resolve(library, "SDL_WasInit", m.SDL_WasInit) &&
+                          Resolve(library, "SDL_Quit", m.SDL_Quit) &&
+                          Resolve(library, "SDL_SetHint", m.SDL_SetHint) &&
+                          Resolve(library, "SDL_SetHintWithPriority", m.SDL_SetHintWithPriority) &&
+                          Resolve(library, "SDL_ResetHint", m.SDL_ResetHint) &&
+                          Resolve(library, "SDL_RWFromFile", m.SDL_RWFromFile) &&
+                          Resolve(library, "SDL_RWFromConstMem", m.SDL_RWFromConstMem) &&
+                          Resolve(library, "Mix_Init", m.Mix_Init) &&
+                          Resolve(library, "Mix_Quit", m.Mix_Quit) &&
+                          Resolve(library, "Mix_OpenAudioDevice", m.Mix_OpenAudioDevice) &&
+                          Resolve(library, "Mix_CloseAudio", m.Mix_CloseAudio) &&
+                          Resolve(library, "Mix_LoadWAV_RW", m.Mix_LoadWAV_RW) &&
+                          Resolve(library, "Mix_FreeChunk", m.Mix_FreeChunk) &&
+                          Resolve(library, "Mix_AllocateChannels", m.Mix_AllocateChannels) &&
+                          Resolve(library, "Mix_PlayChannel", m.Mix_PlayChannel) &&
+                          Resolve(library, "Mix_HaltChannel", m.Mix_HaltChannel) &&
+                          Resolve(library, "Mix_Playing", m.Mix_Playing);
     if (!complete)
         return std::nullopt;
     return m;
@@ -540,20 +537,6 @@ bool isPlainMp3(std::span<const unsigned char> b) {
     return frames > 0 && pos == end;
 }
 
-std::vector<unsigned char> readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> bytes;
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (!in || error)
-        return bytes;
-    bytes.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<size_t>(in.gcount()) != bytes.size())
-        bytes.clear();
-    return bytes;
-}
-
 int acquireVoice() {
     Output& o = output();
     for (size_t voice = 0; voice < kMaxVoices; ++voice) {
@@ -589,7 +572,7 @@ Ref<Sound> Sound::Open(const fs::path& file) {
     // A file of the plain kind that the mixer never refuses is decoded only when it is first
     // heard: a silent machine never decodes it, and SDL is not loaded for it. The others are
     // decoded now, so that a file the mixer refuses opens as nil.
-    std::vector<unsigned char> bytes = readFile(file);
+    std::vector<unsigned char> bytes = ReadFileBytes(file);
     Mix_Chunk* chunk = nullptr;
     if (!isPlainWav(bytes) && !isPlainMp3(bytes)) {
         bytes.clear();

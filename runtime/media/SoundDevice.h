@@ -4,6 +4,8 @@
 // the one format in which the device is opened, and how the check answers. Needs SDL's headers,
 // which only these two take.
 
+#include <dlfcn.h>
+
 #include <SDL.h>
 
 namespace rt::sound_device {
@@ -24,5 +26,12 @@ inline constexpr int kPlaybackFrames = 1024;
 // The sound check's exit status: the device opened, or it did not (nor did the mixer load).
 inline constexpr int kCheckHeard = 0;
 inline constexpr int kCheckSilent = 1;
+
+// Fills `slot` with the library's function `name`; false when it has none.
+template <class Function>
+bool Resolve(void* library, const char* name, Function& slot) {
+    slot = reinterpret_cast<Function>(dlsym(library, name));
+    return slot != nullptr;
+}
 
 }  // namespace rt::sound_device
