@@ -1,11 +1,14 @@
 #include "plugin/QuotedPrintable.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
 #include "plugin/Bytes.h"
 #include "plugin/EscapeBlocks.h"
+#include "plugin/Vectors.h"
 
 namespace textcodec {
 namespace {
@@ -68,123 +71,79 @@ struct EqualsTable {
 };
 constexpr EqualsTable kEqualsEffects{};
 
-// The encoder works on chunks of eight bytes. Within a line, a literal adds 1 to the line
-// counter and an escape 3, so what a chunk does to the line depends only on the counter before it
-// and on which of its bytes are escapes: a table gives the counter after the chunk, and the
-// place where the line breaks in it (at most once: a line holds at least 68 characters, a chunk
-// at most 24). The line counter then passes from chunk to chunk through one table lookup,
-// without a branch on the data, which on binary input follows no pattern.
+// The encoder goes line by line. Every byte adds its width to the line counter, 1 for a literal
+// and 3 for an escape, and a line ends at the first byte whose column reaches what that byte
+// allows: an escape moves to a new line once 68 characters stand before it, a literal once the
+// literal before it has filled the line to 75. (A literal after an escape never reaches that:
+// the escape would have moved first.) A byte that needs the careful step ends a run of plain
+// bytes at any column: a CR, which may start a CR LF pair, and a blank before a line end.
 //
-// A lone LF or CR is an escape like any other. A chunk with a CR (which may start a CR LF pair)
-// or with a blank before a line end goes to the careful step, byte by byte.
-constexpr size_t kChunk = 8;
-constexpr size_t kColumns = kLastLiteralColumn + 2;
+// The widths of a stretch of input are summed in advance, one running sum per byte modulo 256
+// (a line's columns stay below 256), and every byte gets its limit, the column that ends the
+// line in front of it. The end of a line is then found from where it starts by comparing 80
+// columns with their limits at once, with no table and no branch per byte or chunk. The bytes
+// of the line are written in a pass of their own, which does not wait for that search.
+//
+// A lone LF or CR is an escape like any other.
+constexpr uint8_t kEscapeLimit = kLastEscapeColumn + 1;    // 68
+constexpr uint8_t kLiteralLimit = kLastLiteralColumn + 1;  // 75
+constexpr uint8_t kCarefulLimit = 0;
+// What a line step reads from its start on: the columns and limits of the longest line (75
+// bytes) and of the byte after it, and the bytes and escape bits of its last block of 16.
+constexpr size_t kLookahead = 128;
+constexpr size_t kStretch = 4096;
 
-// The classes of a block of bytes, one flag byte per input byte: kEscapeFlag for an escape
-// (blanks count as literals here), kCarefulFlag where the careful step must take over, at a CR
-// and at a blank before a line end. Found for a whole block at once, which the compiler does 16
-// bytes at a time, rather than by a lookup per byte that would compete with the writing loop's
-// own loads.
-constexpr size_t kClassBlock = 64;
-constexpr uint8_t kEscapeFlag = 1;
-constexpr uint8_t kCarefulFlag = 2;
-constexpr uint64_t kEveryByte = 0x0101010101010101;
-
-// Reads p[0, kClassBlock + 1) and writes classes[0, kClassBlock).
-inline void ClassifyBlock(const uint8_t* p, uint8_t* classes) {
-    // True for the bytes from `from` to from + count - 1: one signed comparison of the byte moved
-    // to start at the lowest value, where the unsigned test takes two.
-    auto within = [](uint8_t c, uint8_t from, int count) -> uint8_t {
-        return static_cast<int8_t>(static_cast<uint8_t>(c + (0x80 - from))) < -128 + count;
-    };
-    for (size_t k = 0; k < kClassBlock; ++k) {
-        uint8_t c = p[k], next = p[k + 1];
-        uint8_t blank = (c == kSpace) | (c == kTab);
-        uint8_t literal = within(c, 0x21, 0x7E - 0x21 + 1) & (c != kEqualsSign) & (c != '.');
-        uint8_t careful = (c == kCR) | (blank & ((next == kCR) | (next == kLF)));
-        classes[k] = static_cast<uint8_t>(((literal | blank) ^ 1) | careful << 1);
-    }
-}
-
-// Bit j for the low bit of byte j of flags, whose other bits are clear.
-inline uint32_t GatherFlags(uint64_t flags) {
-    return static_cast<uint32_t>((flags * 0x0102040810204080) >> 56);
-}
-
-struct ChunkLineTable {
-    uint8_t next[kColumns][256] = {};  // the line counter after the chunk
-    // The place the new line starts at; kChunk also when the line goes on past the chunk.
-    uint8_t breakAt[kColumns][256] = {};
-    uint8_t width[256] = {};  // the chunk's characters, soft line break aside
-    // Where a soft line break in front of the byte at place `at` goes, from the chunk's start.
-    uint8_t breakOffset[kChunk + 1][256] = {};
-    constexpr ChunkLineTable() {
-        for (uint32_t escapes = 0; escapes < 256; ++escapes) {
-            width[escapes] = static_cast<uint8_t>(kChunk + 2 * std::popcount(escapes));
-            for (uint32_t at = 0; at <= kChunk; ++at)
-                breakOffset[at][escapes] =
-                    static_cast<uint8_t>(at + 2 * std::popcount(escapes & ((1u << at) - 1)));
-            for (uint32_t start = 0; start < kColumns; ++start) {
-                uint32_t column = start;
-                uint32_t at = kChunk;
-                for (uint32_t j = 0; j < kChunk; ++j) {
-                    if (escapes >> j & 1) {
-                        if (column > kLastEscapeColumn) {
-                            at = j;
-                            column = 0;
-                        }
-                        column += 3;
-                    } else if (++column > kLastLiteralColumn) {
-                        at = j + 1;
-                        column = 0;
-                    }
-                }
-                next[start][escapes] = static_cast<uint8_t>(column);
-                breakAt[start][escapes] = static_cast<uint8_t>(at);
-            }
-        }
-    }
-};
-constexpr ChunkLineTable kChunkLines{};
-
-// What a byte becomes in a chunk, in memory order (blanks count as literals there), in the low
-// three bytes, and its width in the high one: one lookup gives both.
+// What a byte becomes when written eight at a time, in memory order (blanks count as literals
+// there), and where each byte of eight goes, as offsets from where the first goes, one per byte
+// of the value, with the eight's width: by which of them are escapes.
 struct ChunkWordTable {
     uint32_t word[256] = {};
     constexpr ChunkWordTable() {
         for (int b = 0; b < 256; ++b)
-            word[b] = kKinds.kind[b] & kEscaped ? (kEscapes.word[b] & 0xFFFFFF) | 3u << 24
-                                                : static_cast<uint32_t>(b) | 1u << 24;
+            word[b] = kKinds.kind[b] & kEscaped ? kEscapes.word[b] : static_cast<uint32_t>(b);
     }
 };
 constexpr ChunkWordTable kChunkWords{};
 
-// Where each byte of a chunk goes, as offsets from the chunk's start, one per byte of the
-// value: by its escapes, without a soft line break, ...
 struct ChunkOffsetTable {
     uint64_t offsets[256] = {};
+    uint8_t width[256] = {};
     constexpr ChunkOffsetTable() {
         for (uint32_t escapes = 0; escapes < 256; ++escapes) {
             uint64_t at = 0;
-            for (uint32_t j = 0; j < kChunk; ++j) {
+            for (uint32_t j = 0; j < 8; ++j) {
                 offsets[escapes] |= at << (8 * j);
                 at += escapes >> j & 1 ? 3 : 1;
             }
+            width[escapes] = static_cast<uint8_t>(at);
         }
     }
 };
 constexpr ChunkOffsetTable kChunkOffsets{};
 
-// ... and what a soft line break in front of the byte at place `at` (kChunk: none, or behind
-// the last byte) adds to them.
-struct BreakShiftTable {
-    uint64_t shift[kChunk + 1] = {};
-    constexpr BreakShiftTable() {
-        for (uint32_t at = 0; at <= kChunk; ++at)
-            for (uint32_t j = at; j < kChunk; ++j) shift[at] |= 3ull << (8 * j);
+// For four bytes at a time: the byte shuffle that writes them from their source (the four bytes
+// at places 0 to 3, their high digits at 4 to 7, their low digits at 8 to 11 and "=" at 12) by
+// which of them are escapes, and their width.
+struct GroupShuffleTable {
+    alignas(16) uint8_t control[16][16] = {};
+    uint8_t width[16] = {};
+    constexpr GroupShuffleTable() {
+        for (uint32_t escapes = 0; escapes < 16; ++escapes) {
+            uint32_t at = 0;
+            for (uint8_t j = 0; j < 4; ++j) {
+                if (escapes >> j & 1) {
+                    control[escapes][at++] = 12;
+                    control[escapes][at++] = static_cast<uint8_t>(4 + j);
+                    control[escapes][at++] = static_cast<uint8_t>(8 + j);
+                } else {
+                    control[escapes][at++] = j;
+                }
+            }
+            width[escapes] = static_cast<uint8_t>(at);
+        }
     }
 };
-constexpr BreakShiftTable kBreakShifts{};
+constexpr GroupShuffleTable kGroupShuffles{};
 
 // What the careful step writes for a byte, in memory order: as a literal, as an escape, as a
 // literal with a soft line break behind it and as an escape with one in front of it.
@@ -261,120 +220,286 @@ inline size_t EncodeCarefully(const uint8_t* in, size_t i, size_t n, uint8_t* ou
     return 1;
 }
 
-// Writes the chunk's eight bytes (in memory order in a word), with escapes at the places set
-// in `escapes` and the line broken in front of the byte at place `at` (kChunk: behind the last
-// byte, or nowhere; then the soft line break lands behind the chunk, where the output goes on
-// over it). Every byte goes straight to its place, so that no store waits for the one before;
-// they go in order, each covering what the 4-byte store before it wrote past its end, and the
-// soft line break last, over what the byte in front of it wrote past its own.
-inline void WriteChunk(uint64_t chunk, uint32_t escapes, uint32_t at, uint8_t* start) {
-    auto writeSoftBreak = [](uint8_t* softBreak) {
-        Store16(softBreak, static_cast<uint16_t>(kSoftBreak));
-        softBreak[2] = static_cast<uint8_t>(kSoftBreak >> 16);
-    };
-    if (escapes == 0) {
-        // Eight literals, as text mostly is: the chunk as it stands, and the bytes from the break
-        // on once more behind the soft line break (for no break, behind the chunk).
-        Store64(start, chunk);
-        writeSoftBreak(start + at);
-        Store64(start + at + 3, at < kChunk ? chunk >> (8 * at) : 0);
-        return;
+// What the line steps know of in[base, base + length): for every byte the sum of the widths
+// before it from base on, modulo 256, and its limit. The escapes are also kept as bits, eight to
+// a byte, for the writing. The bits past length are never those of a byte that is written.
+struct Stretch {
+    size_t base = 0;
+    size_t length = 0;
+    alignas(32) uint8_t sums[kStretch + kLookahead];
+    alignas(32) uint8_t limits[kStretch + kLookahead];
+    uint8_t escapeBits[(kStretch + kLookahead) / 8 + 8] = {};
+};
+
+// The escape bits of in[i, i + 16) (of 57 on from i), i inside the stretch.
+inline uint32_t EscapeBitsAt(const Stretch& stretch, size_t i) {
+    const size_t bit = i - stretch.base;
+    return static_cast<uint32_t>(Load64(stretch.escapeBits + bit / 8) >> (bit % 8));
+}
+
+// The first byte from `at` (counted from the stretch's base, as the result) where the line that
+// stands at `column` there ends or the careful step takes over, given which of the 80 bytes from
+// `at` on reached their limits (bit k for the byte at + k).
+inline uint32_t FirstReached(uint64_t low, uint32_t high) {
+    if (low != 0)
+        return static_cast<uint32_t>(std::countr_zero(low));
+    return 64 + static_cast<uint32_t>(std::countr_zero(high | 1u << 16));
+}
+
+// The line steps with SSE2, 16 bytes to a vector.
+struct NarrowLines {
+    // Fills the stretch for in[base, base + length), length a multiple of 32; reads one byte
+    // past it.
+    static void Survey(const uint8_t* in, size_t base, size_t length, Stretch& stretch) {
+        stretch.base = base;
+        stretch.length = length;
+        __m128i sum = _mm_setzero_si128();  // the running sum, in every byte
+        for (size_t k = 0; k < length; k += 16) {
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + base + k));
+            const __m128i next =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + base + k + 1));
+            const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kSpace)),
+                                               _mm_cmpeq_epi8(c, _mm_set1_epi8(kTab)));
+            // 0x21 to 0x7E as one signed comparison, moved to start at the lowest value.
+            const __m128i printable = _mm_cmplt_epi8(_mm_add_epi8(c, _mm_set1_epi8(0x80 - 0x21)),
+                                                     _mm_set1_epi8(-128 + 0x7E - 0x21 + 1));
+            const __m128i plain = _mm_or_si128(
+                blank, _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kEqualsSign)),
+                                                     _mm_cmpeq_epi8(c, _mm_set1_epi8('.'))),
+                                        printable));
+            const __m128i careful = _mm_or_si128(
+                _mm_cmpeq_epi8(c, _mm_set1_epi8(kCR)),
+                _mm_and_si128(blank, _mm_or_si128(_mm_cmpeq_epi8(next, _mm_set1_epi8(kCR)),
+                                                  _mm_cmpeq_epi8(next, _mm_set1_epi8(kLF)))));
+            const __m128i limit = _mm_andnot_si128(
+                careful,
+                _mm_add_epi8(_mm_set1_epi8(kEscapeLimit),
+                             _mm_and_si128(plain, _mm_set1_epi8(kLiteralLimit - kEscapeLimit))));
+            _mm_store_si128(reinterpret_cast<__m128i*>(stretch.limits + k), limit);
+            // The sums before each byte: the widths' running sum within the vector, less the
+            // byte's own width.
+            const __m128i width =
+                _mm_sub_epi8(_mm_set1_epi8(3), _mm_and_si128(plain, _mm_set1_epi8(2)));
+            __m128i upTo = width;
+            upTo = _mm_add_epi8(upTo, _mm_slli_si128(upTo, 1));
+            upTo = _mm_add_epi8(upTo, _mm_slli_si128(upTo, 2));
+            upTo = _mm_add_epi8(upTo, _mm_slli_si128(upTo, 4));
+            upTo = _mm_add_epi8(upTo, _mm_slli_si128(upTo, 8));
+            _mm_store_si128(reinterpret_cast<__m128i*>(stretch.sums + k),
+                            _mm_add_epi8(sum, _mm_sub_epi8(upTo, width)));
+            sum = _mm_add_epi8(
+                sum,
+                _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_unpackhi_epi8(upTo, upTo), 0xFF), 0xFF));
+            Store16(stretch.escapeBits + k / 8, static_cast<uint16_t>(~_mm_movemask_epi8(plain)));
+        }
     }
-    uint64_t offsets = kChunkOffsets.offsets[escapes] + kBreakShifts.shift[at];
-    for (size_t j = 0; j < kChunk; ++j, chunk >>= 8, offsets >>= 8)
-        Store32(start + (offsets & 0xFF), kChunkWords.word[chunk & 0xFF]);
-    writeSoftBreak(start + kChunkLines.breakOffset[at][escapes]);
-}
 
-// A chunk without line ends, its escapes as a bit pattern. The bytes come in a register: read
-// from the input one by one, each would wait for the stores before it, which could have written
-// over the input as far as the compiler knows.
-template <bool Write>
-inline void EncodeChunk(uint64_t chunk, uint32_t escapes, uint8_t* out, EncoderState& state) {
-    uint32_t next = kChunkLines.next[state.column][escapes];
-    uint32_t width = kChunkLines.width[escapes];
-    uint32_t breaks = next < state.column + width;
-    // Without a branch on whether the line breaks, which on binary input follows no pattern.
-    if constexpr (Write)
-        WriteChunk(chunk, escapes, kChunkLines.breakAt[state.column][escapes], out + state.length);
-    state.length += width + 3 * breaks;
-    state.column = next;
-}
+    static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
+        const __m128i start = _mm_set1_epi8(static_cast<char>(stretch.sums[at] - column));
+        uint64_t reached[5];
+        for (size_t v = 0; v < 5; ++v) {
+            const __m128i columns = _mm_sub_epi8(
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(stretch.sums + at + 16 * v)),
+                start);
+            const __m128i limits =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(stretch.limits + at + 16 * v));
+            reached[v] = static_cast<uint32_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(columns, limits), columns)));
+        }
+        return FirstReached(reached[0] | reached[1] << 16 | reached[2] << 32 | reached[3] << 48,
+                            static_cast<uint32_t>(reached[4]));
+    }
 
-// The first `count` bytes (fewer than kChunk) of the chunk at p, with these escapes among them.
-// A line break among them does not depend on the bytes after them, so the chunk tables give it
-// with those bytes taken as literals; the bytes written past them are overwritten later.
-template <bool Write>
-inline void EncodeChunkStart(uint64_t chunk, uint32_t escapes, uint32_t count, uint8_t* out,
-                             EncoderState& state) {
-    escapes &= (1u << count) - 1;
-    uint32_t at = kChunkLines.breakAt[state.column][escapes];
-    uint32_t breaks = at <= count;
-    uint32_t width = kChunkLines.width[escapes] - (kChunk - count);
-    if constexpr (Write)
-        WriteChunk(chunk, escapes, breaks ? at : kChunk, out + state.length);
-    state.length += width + 3 * breaks;
-    // After a break the line holds the bytes from place `at` on.
-    state.column =
-        breaks ? count - at + kChunkLines.width[escapes >> at] - kChunk : state.column + width;
-}
+    // Writes in[from, to), bytes that need no care and no line break among them, eight at a time
+    // from `start`, each straight to its place (so that no store waits for the one before); the
+    // last eight write past what the bytes take, for later writes to cover.
+    static void WritePlain(const uint8_t* in, size_t from, size_t to, const Stretch& stretch,
+                           uint8_t* start) {
+        for (size_t i = from; i < to; i += 8) {
+            const uint32_t escapes = EscapeBitsAt(stretch, i) & 0xFF;
+            // The bytes come in a register: read from the input one by one, each would wait for
+            // the stores before it, which could have written over the input as far as the
+            // compiler knows.
+            uint64_t chunk = Load64(in + i);
+            if (escapes == 0) {
+                // Eight literals, as text mostly is.
+                Store64(start, chunk);
+                start += 8;
+                continue;
+            }
+            uint64_t offsets = kChunkOffsets.offsets[escapes];
+            for (size_t j = 0; j < 8; ++j, chunk >>= 8, offsets >>= 8)
+                Store32(start + (offsets & 0xFF), kChunkWords.word[chunk & 0xFF]);
+            start += kChunkOffsets.width[escapes];
+        }
+    }
+};
+
+// The same with AVX2, 32 bytes to a vector, and the writing four bytes at a time through a byte
+// shuffle.
+struct WideLines {
+    TEXTCODEC_WIDE static void Survey(const uint8_t* in, size_t base, size_t length,
+                                      Stretch& stretch) {
+        stretch.base = base;
+        stretch.length = length;
+        const __m256i lastOfLane = _mm256_set1_epi8(15);
+        __m256i sum = _mm256_setzero_si256();
+        for (size_t k = 0; k < length; k += 32) {
+            const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + base + k));
+            const __m256i next =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + base + k + 1));
+            const __m256i blank = _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(kSpace)),
+                                                  _mm256_cmpeq_epi8(c, _mm256_set1_epi8(kTab)));
+            const __m256i printable =
+                _mm256_cmpgt_epi8(_mm256_set1_epi8(-128 + 0x7E - 0x21 + 1),
+                                  _mm256_add_epi8(c, _mm256_set1_epi8(0x80 - 0x21)));
+            const __m256i plain = _mm256_or_si256(
+                blank, _mm256_andnot_si256(
+                           _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(kEqualsSign)),
+                                           _mm256_cmpeq_epi8(c, _mm256_set1_epi8('.'))),
+                           printable));
+            const __m256i careful = _mm256_or_si256(
+                _mm256_cmpeq_epi8(c, _mm256_set1_epi8(kCR)),
+                _mm256_and_si256(blank,
+                                 _mm256_or_si256(_mm256_cmpeq_epi8(next, _mm256_set1_epi8(kCR)),
+                                                 _mm256_cmpeq_epi8(next, _mm256_set1_epi8(kLF)))));
+            const __m256i limit = _mm256_andnot_si256(
+                careful, _mm256_add_epi8(_mm256_set1_epi8(kEscapeLimit),
+                                         _mm256_and_si256(plain, _mm256_set1_epi8(kLiteralLimit -
+                                                                                  kEscapeLimit))));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(stretch.limits + k), limit);
+            const __m256i width =
+                _mm256_sub_epi8(_mm256_set1_epi8(3), _mm256_and_si256(plain, _mm256_set1_epi8(2)));
+            // The running sum within each 16-byte lane, then the first lane's total added to
+            // the second.
+            __m256i upTo = width;
+            upTo = _mm256_add_epi8(upTo, _mm256_slli_si256(upTo, 1));
+            upTo = _mm256_add_epi8(upTo, _mm256_slli_si256(upTo, 2));
+            upTo = _mm256_add_epi8(upTo, _mm256_slli_si256(upTo, 4));
+            upTo = _mm256_add_epi8(upTo, _mm256_slli_si256(upTo, 8));
+            const __m256i laneTotals = _mm256_shuffle_epi8(upTo, lastOfLane);
+            upTo = _mm256_add_epi8(upTo, _mm256_permute2x128_si256(laneTotals, laneTotals, 0x08));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(stretch.sums + k),
+                               _mm256_add_epi8(sum, _mm256_sub_epi8(upTo, width)));
+            const __m256i totals = _mm256_shuffle_epi8(upTo, lastOfLane);
+            sum = _mm256_add_epi8(sum, _mm256_permute2x128_si256(totals, totals, 0x11));
+            Store32(stretch.escapeBits + k / 8,
+                    ~static_cast<uint32_t>(_mm256_movemask_epi8(plain)));
+        }
+    }
+
+    TEXTCODEC_WIDE static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
+        const __m256i start = _mm256_set1_epi8(static_cast<char>(stretch.sums[at] - column));
+        uint64_t reached[3];
+        for (size_t v = 0; v < 3; ++v) {
+            const __m256i columns = _mm256_sub_epi8(
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch.sums + at + 32 * v)),
+                start);
+            const __m256i limits =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch.limits + at + 32 * v));
+            reached[v] = static_cast<uint32_t>(
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(columns, limits), columns)));
+        }
+        return FirstReached(reached[0] | reached[1] << 32, static_cast<uint32_t>(reached[2]));
+    }
+
+    // Writes one group of four bytes from its source (the bytes, their high digits, their low
+    // digits, "="; four each) by the group's escapes.
+    TEXTCODEC_WIDE static void WriteGroup(__m128i source, uint32_t escapes, uint8_t*& start) {
+        const __m128i control =
+            _mm_load_si128(reinterpret_cast<const __m128i*>(kGroupShuffles.control[escapes]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(start), _mm_shuffle_epi8(source, control));
+        start += kGroupShuffles.width[escapes];
+    }
+
+    // As NarrowLines::WritePlain, 16 bytes at a time: the digits of all 16 at once, then four
+    // groups of four.
+    TEXTCODEC_WIDE static void WritePlain(const uint8_t* in, size_t from, size_t to,
+                                          const Stretch& stretch, uint8_t* start) {
+        const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpperHexDigits));
+        const __m128i nibble = _mm_set1_epi8(0x0F);
+        const __m128i equals = _mm_set1_epi8(kEqualsSign);
+        for (size_t i = from; i < to; i += 16) {
+            const uint32_t escapes = EscapeBitsAt(stretch, i) & 0xFFFF;
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            if (escapes == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(start), c);
+                start += 16;
+                continue;
+            }
+            const __m128i high =
+                _mm_shuffle_epi8(digits, _mm_and_si128(_mm_srli_epi16(c, 4), nibble));
+            const __m128i low = _mm_shuffle_epi8(digits, _mm_and_si128(c, nibble));
+            __m128i bytesAndHigh = _mm_unpacklo_epi32(c, high);
+            __m128i lowAndEquals = _mm_unpacklo_epi32(low, equals);
+            WriteGroup(_mm_unpacklo_epi64(bytesAndHigh, lowAndEquals), escapes & 15, start);
+            WriteGroup(_mm_unpackhi_epi64(bytesAndHigh, lowAndEquals), escapes >> 4 & 15, start);
+            bytesAndHigh = _mm_unpackhi_epi32(c, high);
+            lowAndEquals = _mm_unpackhi_epi32(low, equals);
+            WriteGroup(_mm_unpacklo_epi64(bytesAndHigh, lowAndEquals), escapes >> 8 & 15, start);
+            WriteGroup(_mm_unpackhi_epi64(bytesAndHigh, lowAndEquals), escapes >> 12, start);
+        }
+    }
+};
 
 // Both passes of the encoder run this, so the length and the writing cannot disagree; Write
-// stores what the other pass only counts. Writes at most capacity bytes. The input may be read
-// up to `readable` (at least kClassBlock + 1 and at least n) bytes; what lies past n is taken
-// for NULs, which are no line ends.
-template <bool Write>
-size_t EncodeReadable(const uint8_t* in, size_t n, size_t readable, uint8_t* out, size_t capacity) {
+// stores what the other pass only counts. Writes at most capacity bytes.
+template <bool Write, class Lines>
+[[gnu::always_inline]] inline size_t EncodeByLines(const uint8_t* in, size_t n, uint8_t* out,
+                                                   size_t capacity) {
     EncoderState state;
     size_t i = 0;
-    // A chunk needs the byte after it, and the last byte of the input goes the careful way. The
-    // writing pass needs room for a chunk's 24 characters, a soft line break and the 4-byte stores.
-    const size_t chunksEnd = n > kChunk ? n - kChunk : 0;
-    // The classes of in[classified, classifiedEnd), found many blocks at a time: the loop that
-    // follows the line counter from chunk to chunk then runs on its own, many chunks in flight.
-    // The last block of the input starts early enough to end where the input can be read; it
-    // repeats some classes of the one before.
-    constexpr size_t kBatch = 64 * kClassBlock;
-    const size_t lastBlock = readable - (kClassBlock + 1);
-    uint8_t classes[kBatch];
-    size_t classified = 0, classifiedEnd = 0;
-    while (i < chunksEnd && (!Write || capacity - state.length >= 4 * kChunk)) {
-        if (i + kChunk > classifiedEnd) {
-            classified = std::min(i, lastBlock);
-            for (size_t b = 0; b < kBatch; b += kClassBlock) {
-                size_t start = std::min(classified + b, lastBlock);
-                ClassifyBlock(in + start, classes + (start - classified));
-                if (start == lastBlock)
-                    break;
+    // A line step needs the stretch to go on kLookahead bytes past its start, and a stretch
+    // reads one byte past itself; the last bytes, and the last one of all, go the careful way.
+    // The writing pass needs room for a line, its soft line break and what its last block
+    // writes past them.
+    Stretch stretch;
+    const size_t linesEnd = n > kLookahead + 33 ? n - (kLookahead + 33) : 0;
+    while (i < linesEnd && (!Write || capacity - state.length >= 3 * kLookahead)) {
+        if (i + kLookahead > stretch.base + stretch.length)
+            Lines::Survey(in, i, std::min(kStretch + kLookahead, (n - 1 - i) & ~size_t{31}),
+                          stretch);
+        const size_t at = i - stretch.base;
+        const size_t end = at + Lines::LineEnd(stretch, at, state.column);
+        const uint32_t column =
+            state.column + static_cast<uint8_t>(stretch.sums[end] - stretch.sums[at]);
+        if constexpr (Write)
+            Lines::WritePlain(in, i, stretch.base + end, stretch, out + state.length);
+        state.length += column - state.column;
+        i = stretch.base + end;
+        const bool careful = stretch.limits[end] == kCarefulLimit;
+        // A line that the literal in front of a careful byte filled ends before it, too.
+        if (!careful || column >= kLiteralLimit) {
+            if constexpr (Write) {
+                Store16(out + state.length, static_cast<uint16_t>(kSoftBreak));
+                out[state.length + 2] = static_cast<uint8_t>(kSoftBreak >> 16);
             }
-            classifiedEnd = std::min(classified + kBatch, readable - 1);
+            state.length += 3;
+            state.column = 0;
+        } else {
+            state.column = column;
         }
-        const uint64_t chunk = Load64(in + i);
-        const uint64_t flags = Load64(classes + (i - classified));
-        const uint32_t escapes = GatherFlags(flags & kEveryByte * kEscapeFlag);
-        if ((flags & kEveryByte * kCarefulFlag) == 0) {
-            EncodeChunk<Write>(chunk, escapes, out, state);
-            i += kChunk;
-            continue;
-        }
-        // The bytes before the first careful place, then that place.
-        const uint32_t count = std::countr_zero(GatherFlags(flags >> 1 & kEveryByte));
-        EncodeChunkStart<Write>(chunk, escapes, count, out, state);
-        i += count;
-        i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
+        if (careful)
+            i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     }
     while (i < n) i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     return state.length;
 }
 
 template <bool Write>
+size_t EncodeNarrow(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    return EncodeByLines<Write, NarrowLines>(in, n, out, capacity);
+}
+
+template <bool Write>
+TEXTCODEC_WIDE size_t EncodeWide(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    return EncodeByLines<Write, WideLines>(in, n, out, capacity);
+}
+
+template <bool Write>
 size_t Encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    if (n > kClassBlock)
-        return EncodeReadable<Write>(in, n, n, out, capacity);
-    // A short input is read from a copy that is long enough for a block.
-    uint8_t copy[kClassBlock + 1] = {};
-    std::memcpy(copy, in, n);
-    return EncodeReadable<Write>(copy, n, sizeof copy, out, capacity);
+    return WideVectors() ? EncodeWide<Write>(in, n, out, capacity)
+                         : EncodeNarrow<Write>(in, n, out, capacity);
 }
 
 // The decoding rules one byte at a time, from in[i] on, writing from out[pos]: for input that
