@@ -22,7 +22,16 @@ RTstring DecodeBase64(RTstring data, RTobject encoding) {
 }
 
 RTstring EncodeQuotedPrintable(RTstring data) {
-    return MarkAsASCII(RunCodec(data, QuotedPrintableEncodedLength, QuotedPrintableEncode));
+    QuotedPrintableEncodePlan plan;
+    return MarkAsASCII(RunCodec(
+        data,
+        [&](const uint8_t* in, size_t n) {
+            plan = PlanQuotedPrintableEncoding(in, n);
+            return plan.length;
+        },
+        [&](const uint8_t* in, size_t n, uint8_t* out, size_t length) {
+            QuotedPrintableEncode(in, n, plan, out, length);
+        }));
 }
 
 RTstring DecodeQuotedPrintable(RTstring data, RTobject encoding) {

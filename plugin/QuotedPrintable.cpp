@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 
 #include "plugin/Bytes.h"
@@ -221,21 +222,13 @@ inline size_t EncodeCarefully(const uint8_t* in, size_t i, size_t n, uint8_t* ou
 }
 
 // What the line steps know of in[base, base + length): for every byte the sum of the widths
-// before it from base on, modulo 256, and its limit. The escapes are also kept as bits, eight to
-// a byte, for the writing. The bits past length are never those of a byte that is written.
+// before it from base on, modulo 256, and its limit.
 struct Stretch {
     size_t base = 0;
     size_t length = 0;
     alignas(32) uint8_t sums[kStretch + kLookahead];
     alignas(32) uint8_t limits[kStretch + kLookahead];
-    uint8_t escapeBits[(kStretch + kLookahead) / 8 + 8] = {};
 };
-
-// The escape bits of in[i, i + 16) (of 57 on from i), i inside the stretch.
-inline uint32_t EscapeBitsAt(const Stretch& stretch, size_t i) {
-    const size_t bit = i - stretch.base;
-    return static_cast<uint32_t>(Load64(stretch.escapeBits + bit / 8) >> (bit % 8));
-}
 
 // The first byte from `at` (counted from the stretch's base, as the result) where the line that
 // stands at `column` there ends or the careful step takes over, given which of the 80 bytes from
@@ -244,6 +237,26 @@ inline uint32_t FirstReached(uint64_t low, uint32_t high) {
     if (low != 0)
         return static_cast<uint32_t>(std::countr_zero(low));
     return 64 + static_cast<uint32_t>(std::countr_zero(high | 1u << 16));
+}
+
+// Which of 16 bytes stand for themselves in a line (all ones) and which are blanks.
+inline __m128i PlainBytes(__m128i c, __m128i& blank) {
+    blank = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kSpace)),
+                         _mm_cmpeq_epi8(c, _mm_set1_epi8(kTab)));
+    // 0x21 to 0x7E as one signed comparison, moved to start at the lowest value.
+    const __m128i printable = _mm_cmplt_epi8(_mm_add_epi8(c, _mm_set1_epi8(0x80 - 0x21)),
+                                             _mm_set1_epi8(-128 + 0x7E - 0x21 + 1));
+    return _mm_or_si128(blank,
+                        _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kEqualsSign)),
+                                                      _mm_cmpeq_epi8(c, _mm_set1_epi8('.'))),
+                                         printable));
+}
+
+// The escapes among in[i, i + 16), bit k for in[i + k].
+inline uint32_t EscapesAt(const uint8_t* in, size_t i) {
+    __m128i blank;
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+    return ~static_cast<uint32_t>(_mm_movemask_epi8(PlainBytes(c, blank))) & 0xFFFF;
 }
 
 // The line steps with SSE2, 16 bytes to a vector.
@@ -258,15 +271,8 @@ struct NarrowLines {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + base + k));
             const __m128i next =
                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + base + k + 1));
-            const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kSpace)),
-                                               _mm_cmpeq_epi8(c, _mm_set1_epi8(kTab)));
-            // 0x21 to 0x7E as one signed comparison, moved to start at the lowest value.
-            const __m128i printable = _mm_cmplt_epi8(_mm_add_epi8(c, _mm_set1_epi8(0x80 - 0x21)),
-                                                     _mm_set1_epi8(-128 + 0x7E - 0x21 + 1));
-            const __m128i plain = _mm_or_si128(
-                blank, _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8(kEqualsSign)),
-                                                     _mm_cmpeq_epi8(c, _mm_set1_epi8('.'))),
-                                        printable));
+            __m128i blank;
+            const __m128i plain = PlainBytes(c, blank);
             const __m128i careful = _mm_or_si128(
                 _mm_cmpeq_epi8(c, _mm_set1_epi8(kCR)),
                 _mm_and_si128(blank, _mm_or_si128(_mm_cmpeq_epi8(next, _mm_set1_epi8(kCR)),
@@ -290,7 +296,6 @@ struct NarrowLines {
             sum = _mm_add_epi8(
                 sum,
                 _mm_shuffle_epi32(_mm_shufflehi_epi16(_mm_unpackhi_epi8(upTo, upTo), 0xFF), 0xFF));
-            Store16(stretch.escapeBits + k / 8, static_cast<uint16_t>(~_mm_movemask_epi8(plain)));
         }
     }
 
@@ -310,27 +315,30 @@ struct NarrowLines {
                             static_cast<uint32_t>(reached[4]));
     }
 
-    // Writes in[from, to), bytes that need no care and no line break among them, eight at a time
-    // from `start`, each straight to its place (so that no store waits for the one before); the
-    // last eight write past what the bytes take, for later writes to cover.
-    static void WritePlain(const uint8_t* in, size_t from, size_t to, const Stretch& stretch,
-                           uint8_t* start) {
-        for (size_t i = from; i < to; i += 8) {
-            const uint32_t escapes = EscapeBitsAt(stretch, i) & 0xFF;
-            // The bytes come in a register: read from the input one by one, each would wait for
-            // the stores before it, which could have written over the input as far as the
-            // compiler knows.
-            uint64_t chunk = Load64(in + i);
-            if (escapes == 0) {
-                // Eight literals, as text mostly is.
-                Store64(start, chunk);
-                start += 8;
-                continue;
-            }
-            uint64_t offsets = kChunkOffsets.offsets[escapes];
-            for (size_t j = 0; j < 8; ++j, chunk >>= 8, offsets >>= 8)
-                Store32(start + (offsets & 0xFF), kChunkWords.word[chunk & 0xFF]);
-            start += kChunkOffsets.width[escapes];
+    // Writes eight bytes of a line (in memory order in a word), with escapes where `escapes`
+    // says, each straight to its place so that no store waits for the one before.
+    static void WriteEight(uint64_t bytes, uint32_t escapes, uint8_t*& start) {
+        if (escapes == 0) {
+            // Eight literals, as text mostly is.
+            Store64(start, bytes);
+            start += 8;
+            return;
+        }
+        uint64_t offsets = kChunkOffsets.offsets[escapes];
+        for (size_t j = 0; j < 8; ++j, bytes >>= 8, offsets >>= 8)
+            Store32(start + (offsets & 0xFF), kChunkWords.word[bytes & 0xFF]);
+        start += kChunkOffsets.width[escapes];
+    }
+
+    // Writes in[from, to), bytes that need no care and no line break among them, 16 at a time
+    // from `start`; the last 16 write past what the bytes take, for later writes to cover. The
+    // bytes come in registers: read from the input one by one, each would wait for the stores
+    // before it, which could have written over the input as far as the compiler knows.
+    static void WritePlain(const uint8_t* in, size_t from, size_t to, uint8_t* start) {
+        for (size_t i = from; i < to; i += 16) {
+            const uint32_t escapes = EscapesAt(in, i);
+            WriteEight(Load64(in + i), escapes & 0xFF, start);
+            WriteEight(Load64(in + i + 8), escapes >> 8, start);
         }
     }
 };
@@ -383,22 +391,27 @@ struct WideLines {
                                _mm256_add_epi8(sum, _mm256_sub_epi8(upTo, width)));
             const __m256i totals = _mm256_shuffle_epi8(upTo, lastOfLane);
             sum = _mm256_add_epi8(sum, _mm256_permute2x128_si256(totals, totals, 0x11));
-            Store32(stretch.escapeBits + k / 8,
-                    ~static_cast<uint32_t>(_mm256_movemask_epi8(plain)));
         }
     }
 
     TEXTCODEC_WIDE static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
-        const __m256i start = _mm256_set1_epi8(static_cast<char>(stretch.sums[at] - column));
+        const uint8_t* sums = stretch.sums + at;
+        const uint8_t* limits = stretch.limits + at;
+        const __m256i first = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
+        // The line's first sum taken from the vector that holds it rather than loaded on its own
+        // and moved over, and the column apart: the line steps follow each other through it.
+        const __m256i start = _mm256_sub_epi8(_mm256_broadcastb_epi8(_mm256_castsi256_si128(first)),
+                                              _mm256_set1_epi8(static_cast<char>(column)));
         uint64_t reached[3];
         for (size_t v = 0; v < 3; ++v) {
             const __m256i columns = _mm256_sub_epi8(
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch.sums + at + 32 * v)),
+                v == 0 ? first
+                       : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums + 32 * v)),
                 start);
-            const __m256i limits =
-                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch.limits + at + 32 * v));
+            const __m256i limit =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(limits + 32 * v));
             reached[v] = static_cast<uint32_t>(
-                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(columns, limits), columns)));
+                _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_max_epu8(columns, limit), columns)));
         }
         return FirstReached(reached[0] | reached[1] << 32, static_cast<uint32_t>(reached[2]));
     }
@@ -412,16 +425,17 @@ struct WideLines {
         start += kGroupShuffles.width[escapes];
     }
 
-    // As NarrowLines::WritePlain, 16 bytes at a time: the digits of all 16 at once, then four
-    // groups of four.
+    // As NarrowLines::WritePlain: the digits of 16 bytes at once, then four groups of four.
     TEXTCODEC_WIDE static void WritePlain(const uint8_t* in, size_t from, size_t to,
-                                          const Stretch& stretch, uint8_t* start) {
+                                          uint8_t* start) {
         const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpperHexDigits));
         const __m128i nibble = _mm_set1_epi8(0x0F);
         const __m128i equals = _mm_set1_epi8(kEqualsSign);
         for (size_t i = from; i < to; i += 16) {
-            const uint32_t escapes = EscapeBitsAt(stretch, i) & 0xFFFF;
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            __m128i blank;
+            const uint32_t escapes =
+                ~static_cast<uint32_t>(_mm_movemask_epi8(PlainBytes(c, blank))) & 0xFFFF;
             if (escapes == 0) {
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(start), c);
                 start += 16;
@@ -442,20 +456,43 @@ struct WideLines {
     }
 };
 
-// Both passes of the encoder run this, so the length and the writing cannot disagree; Write
-// stores what the other pass only counts. Writes at most capacity bytes.
+// A line step as the first pass keeps it for the second: the plain bytes it takes (bits 0 to 6,
+// at most 80), the characters they give (bits 7 to 13, at most 77), whether a soft line break
+// follows them and whether the careful step follows that.
+constexpr uint32_t kStepWidthShift = 7;
+constexpr uint32_t kStepCountMask = (1u << kStepWidthShift) - 1;
+constexpr uint16_t kStepBreaks = 1u << 14;
+constexpr uint16_t kStepCareful = 1u << 15;
+
+inline void WriteSoftBreak(uint8_t* at) {
+    Store16(at, static_cast<uint16_t>(kSoftBreak));
+    at[2] = static_cast<uint8_t>(kSoftBreak >> 16);
+}
+
+// Where the line steps stop: a line step needs the stretch to go on kLookahead bytes past its
+// start, and a stretch reads one byte past itself; the last bytes, and the last one of all, go
+// the careful way.
+inline size_t LinesEnd(size_t n) {
+    return n > kLookahead + 33 ? n - (kLookahead + 33) : 0;
+}
+
+// Whether the writing has room for a line, its soft line break and what its last 16 bytes write
+// past them.
+inline bool RoomForLine(const EncoderState& state, size_t capacity) {
+    return capacity - state.length >= 3 * kLookahead;
+}
+
+// The line steps from in[i] on, with `state` there, then the careful step for the last bytes.
+// Both passes run this, so the length and the writing cannot disagree; Write stores what the
+// other pass only counts, and writes at most capacity bytes. With a plan, the steps are kept
+// there as long as they fit, and where they stop.
 template <bool Write, class Lines>
 [[gnu::always_inline]] inline size_t EncodeByLines(const uint8_t* in, size_t n, uint8_t* out,
-                                                   size_t capacity) {
-    EncoderState state;
-    size_t i = 0;
-    // A line step needs the stretch to go on kLookahead bytes past its start, and a stretch
-    // reads one byte past itself; the last bytes, and the last one of all, go the careful way.
-    // The writing pass needs room for a line, its soft line break and what its last block
-    // writes past them.
+                                                   size_t capacity, size_t i, EncoderState state,
+                                                   QuotedPrintableEncodePlan* plan) {
     Stretch stretch;
-    const size_t linesEnd = n > kLookahead + 33 ? n - (kLookahead + 33) : 0;
-    while (i < linesEnd && (!Write || capacity - state.length >= 3 * kLookahead)) {
+    const size_t linesEnd = LinesEnd(n);
+    while (i < linesEnd && (!Write || RoomForLine(state, capacity))) {
         if (i + kLookahead > stretch.base + stretch.length)
             Lines::Survey(in, i, std::min(kStretch + kLookahead, (n - 1 - i) & ~size_t{31}),
                           stretch);
@@ -464,43 +501,84 @@ template <bool Write, class Lines>
         const uint32_t column =
             state.column + static_cast<uint8_t>(stretch.sums[end] - stretch.sums[at]);
         if constexpr (Write)
-            Lines::WritePlain(in, i, stretch.base + end, stretch, out + state.length);
+            Lines::WritePlain(in, i, stretch.base + end, out + state.length);
+        uint32_t step = static_cast<uint32_t>(end - at) | (column - state.column)
+                                                              << kStepWidthShift;
         state.length += column - state.column;
         i = stretch.base + end;
         const bool careful = stretch.limits[end] == kCarefulLimit;
         // A line that the literal in front of a careful byte filled ends before it, too.
         if (!careful || column >= kLiteralLimit) {
-            if constexpr (Write) {
-                Store16(out + state.length, static_cast<uint16_t>(kSoftBreak));
-                out[state.length + 2] = static_cast<uint8_t>(kSoftBreak >> 16);
-            }
+            if constexpr (Write)
+                WriteSoftBreak(out + state.length);
             state.length += 3;
             state.column = 0;
+            step |= kStepBreaks;
         } else {
             state.column = column;
         }
-        if (careful)
+        if (careful) {
             i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
+            step |= kStepCareful;
+        }
+        // Once the plan is full, the second pass takes up the line steps after its last one.
+        if (plan && plan->stepCount < plan->stepCapacity)
+            plan->steps[plan->stepCount++] = static_cast<uint16_t>(step);
     }
     while (i < n) i += EncodeCarefully<Write>(in, i, n, out, capacity, state);
     return state.length;
 }
 
-template <bool Write>
-size_t EncodeNarrow(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    return EncodeByLines<Write, NarrowLines>(in, n, out, capacity);
+// The second pass: the steps that the first pass kept, without looking for the lines again, then
+// the line steps from where those end. A plan that would lead it past the input or past
+// capacity is left there.
+template <class Lines>
+[[gnu::always_inline]] inline size_t WriteByPlan(const uint8_t* in, size_t n,
+                                                 const QuotedPrintableEncodePlan& plan,
+                                                 uint8_t* out, size_t capacity) {
+    size_t i = 0;
+    EncoderState state;
+    const size_t linesEnd = LinesEnd(n);
+    for (size_t k = 0; k < plan.stepCount && i < linesEnd && RoomForLine(state, capacity); ++k) {
+        const uint32_t step = plan.steps[k];
+        const size_t count = step & kStepCountMask;
+        const uint32_t width = step >> kStepWidthShift & kStepCountMask;
+        Lines::WritePlain(in, i, i + count, out + state.length);
+        i += count;
+        state.length += width;
+        state.column += width;
+        if (step & kStepBreaks) {
+            WriteSoftBreak(out + state.length);
+            state.length += 3;
+            state.column = 0;
+        }
+        if (step & kStepCareful)
+            i += EncodeCarefully<true>(in, i, n, out, capacity, state);
+    }
+    return EncodeByLines<true, Lines>(in, n, out, capacity, i, state, nullptr);
 }
 
-template <bool Write>
-TEXTCODEC_WIDE size_t EncodeWide(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    return EncodeByLines<Write, WideLines>(in, n, out, capacity);
-}
+struct NarrowEncoder {
+    static size_t Plan(const uint8_t* in, size_t n, QuotedPrintableEncodePlan& plan) {
+        return EncodeByLines<false, NarrowLines>(in, n, nullptr, SIZE_MAX, 0, {}, &plan);
+    }
+    static size_t Write(const uint8_t* in, size_t n, const QuotedPrintableEncodePlan& plan,
+                        uint8_t* out, size_t capacity) {
+        return WriteByPlan<NarrowLines>(in, n, plan, out, capacity);
+    }
+};
 
-template <bool Write>
-size_t Encode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    return WideVectors() ? EncodeWide<Write>(in, n, out, capacity)
-                         : EncodeNarrow<Write>(in, n, out, capacity);
-}
+struct WideEncoder {
+    TEXTCODEC_WIDE static size_t Plan(const uint8_t* in, size_t n,
+                                      QuotedPrintableEncodePlan& plan) {
+        return EncodeByLines<false, WideLines>(in, n, nullptr, SIZE_MAX, 0, {}, &plan);
+    }
+    TEXTCODEC_WIDE static size_t Write(const uint8_t* in, size_t n,
+                                       const QuotedPrintableEncodePlan& plan, uint8_t* out,
+                                       size_t capacity) {
+        return WriteByPlan<WideLines>(in, n, plan, out, capacity);
+    }
+};
 
 // The decoding rules one byte at a time, from in[i] on, writing from out[pos]: for input that
 // the fast way below does not cover, and for the last bytes of any input. The blanks since the
@@ -675,12 +753,25 @@ inline uint32_t DecodeBlock(const uint8_t* in, size_t base, uint32_t carry, uint
 
 }  // namespace
 
-size_t QuotedPrintableEncodedLength(const uint8_t* in, size_t n) {
-    return Encode<false>(in, n, nullptr, SIZE_MAX);
+QuotedPrintableEncodePlan PlanQuotedPrintableEncoding(const uint8_t* in, size_t n) {
+    QuotedPrintableEncodePlan plan;
+    // Room for the steps of lines of 16 bytes or more, which all but input full of CR and of
+    // blanks before line ends has; past that the second pass looks for the lines itself. Without
+    // the memory it does so from the start.
+    if (n > kLookahead + 33) {
+        plan.stepCapacity = n / 16 + 16;
+        plan.steps.reset(static_cast<uint16_t*>(std::malloc(plan.stepCapacity * sizeof(uint16_t))));
+        if (!plan.steps)
+            plan.stepCapacity = 0;
+    }
+    plan.length = WideVectors() ? WideEncoder::Plan(in, n, plan) : NarrowEncoder::Plan(in, n, plan);
+    return plan;
 }
 
-uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
-    return out + Encode<true>(in, n, out, capacity);
+uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, const QuotedPrintableEncodePlan& plan,
+                               uint8_t* out, size_t capacity) {
+    return out + (WideVectors() ? WideEncoder::Write(in, n, plan, out, capacity)
+                                : NarrowEncoder::Write(in, n, plan, out, capacity));
 }
 
 QuotedPrintableDecodePlan PlanQuotedPrintableDecoding(const uint8_t* in, size_t n) {

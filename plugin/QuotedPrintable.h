@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 // Quoted-printable text on plain byte buffers: "=" and two upper-case hexadecimal digits for bytes
 // that cannot stand for themselves, soft line breaks ("=" CR LF) so that no line passes 76
@@ -9,9 +11,22 @@
 // once and writes once.
 namespace textcodec {
 
-size_t QuotedPrintableEncodedLength(const uint8_t* in, size_t n);
-// Writes at most capacity bytes and returns the end of what it wrote.
-uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity);
+// What the encoder's first pass learns of its input, for the second: the result's length, and
+// the lines it found, which the second pass then writes without looking for them again.
+struct QuotedPrintableEncodePlan {
+    struct FreeSteps {
+        void operator()(uint16_t* steps) const { std::free(steps); }
+    };
+    size_t length = 0;  // of the result
+    std::unique_ptr<uint16_t[], FreeSteps> steps;
+    size_t stepCount = 0;
+    size_t stepCapacity = 0;
+};
+QuotedPrintableEncodePlan PlanQuotedPrintableEncoding(const uint8_t* in, size_t n);
+// Writes at most capacity bytes and returns the end of what it wrote; plan is the first pass's
+// for the same input.
+uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, const QuotedPrintableEncodePlan& plan,
+                               uint8_t* out, size_t capacity);
 
 // What the decoder's first pass learns of its input, for the second.
 struct QuotedPrintableDecodePlan {

@@ -192,14 +192,23 @@ void Loops_DecodeBase64(benchmark::State& s) {
     LoopsOnly(s, Encoded(Raw(s), Base64Length, Base64Write), textcodec::Base64DecodedLength,
               textcodec::Base64Decode);
 }
+// The quoted-printable encoder's first pass, whose plan the second pass takes.
+textcodec::QuotedPrintableEncodePlan gEncodePlan;
+uint64_t QuotedPrintableLength(const uint8_t* in, size_t n) {
+    gEncodePlan = textcodec::PlanQuotedPrintableEncoding(in, n);
+    return gEncodePlan.length;
+}
+uint8_t* QuotedPrintableWrite(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
+    return textcodec::QuotedPrintableEncode(in, n, gEncodePlan, out, capacity);
+}
+
 void Loops_EncodeQuotedPrintable(benchmark::State& s) {
-    LoopsOnly(s, Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode);
+    LoopsOnly(s, Raw(s), QuotedPrintableLength, QuotedPrintableWrite);
 }
 void Loops_DecodeQuotedPrintable(benchmark::State& s) {
     textcodec::QuotedPrintableDecodePlan plan;
     LoopsOnly(
-        s,
-        Encoded(Raw(s), textcodec::QuotedPrintableEncodedLength, textcodec::QuotedPrintableEncode),
+        s, Encoded(Raw(s), QuotedPrintableLength, QuotedPrintableWrite),
         [&](const uint8_t* in, size_t n) {
             plan = textcodec::PlanQuotedPrintableDecoding(in, n);
             return plan.length;

@@ -43,6 +43,20 @@ inline std::string DecodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
         });
 }
 
+// The same for the quoted-printable encoder.
+inline std::string EncodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
+    textcodec::QuotedPrintableEncodePlan plan;
+    return RunExactly(
+        in, n,
+        [&](const uint8_t* data, size_t size) {
+            plan = textcodec::PlanQuotedPrintableEncoding(data, size);
+            return plan.length;
+        },
+        [&](const uint8_t* data, size_t size, uint8_t* out, size_t capacity) {
+            return textcodec::QuotedPrintableEncode(data, size, plan, out, capacity);
+        });
+}
+
 inline int HexDigit(uint8_t c) {
     if (c >= '0' && c <= '9')
         return c - '0';

@@ -5,8 +5,7 @@
 using namespace textcodec;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string text =
-        fuzzing::RunExactly(data, size, QuotedPrintableEncodedLength, QuotedPrintableEncode);
+    std::string text = fuzzing::EncodeQuotedPrintableExactly(data, size);
     fuzzing::Require(text == QuotedPrintableByTheRules(data, size), "encoding follows the rules");
     size_t at = 0;
     for (size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
