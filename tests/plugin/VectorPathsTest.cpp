@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "plugin/QuotedPrintable.h"
+#include "plugin/Vectors.h"
+#include "plugin/fuzz/QuotedPrintableRules.h"
+
+// The codecs' two ways, the AVX2 one and the SSE2 one that processors without AVX2 take, run on
+// the codec library directly, since the plug-in takes whichever this processor has.
+namespace {
+
+using namespace textcodec;
+
+// Runs the rest of a test on the SSE2 paths, and puts the processor's choice back at its end.
+struct BaselinePaths {
+    BaselinePaths() { AllowWideVectors(false); }
+    ~BaselinePaths() { AllowWideVectors(true); }
+};
+
+std::string Encode(const std::string& bytes) {
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    QuotedPrintableEncodePlan plan = PlanQuotedPrintableEncoding(in, bytes.size());
+    std::string out(plan.length, '\0');
+    auto* start = reinterpret_cast<uint8_t*>(out.data());
+    EXPECT_EQ(QuotedPrintableEncode(in, bytes.size(), plan, start, out.size()), start + out.size());
+    return out;
+}
+
+std::string ByTheRules(const std::string& bytes) {
+    return QuotedPrintableByTheRules(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// Inputs long enough for the line steps: random bytes, text with CR LF, and bytes drawn from
+// those that end runs and lines (CR, LF, blanks, "=", "."), at lengths around the places where
+// the steps hand over to the byte-by-byte end.
+std::vector<std::string> Inputs() {
+    std::mt19937 random(5);
+    std::vector<std::string> inputs;
+    const std::string alphabets[] = {"", "ab =.\r\n\t", "abcdefgh ", "a\r", " \r\n", "\xFF" "a"};
+    for (size_t n : {150, 161, 162, 200, 300, 1000, 4100, 9000, 70000}) {
+        for (const std::string& alphabet : alphabets) {
+            std::string s(n, '\0');
+            for (char& c : s)
+                c = alphabet.empty() ? static_cast<char>(random())
+                                     : alphabet[random() % alphabet.size()];
+            inputs.push_back(std::move(s));
+        }
+    }
+    return inputs;
+}
+
+TEST(VectorPaths, QuotedPrintableEncodingFollowsTheRulesBothWays) {
+    const std::vector<std::string> inputs = Inputs();
+    for (const std::string& bytes : inputs)
+        ASSERT_EQ(Encode(bytes), ByTheRules(bytes)) << "wide, " << bytes.size() << " bytes";
+    BaselinePaths baseline;
+    for (const std::string& bytes : inputs)
+        ASSERT_EQ(Encode(bytes), ByTheRules(bytes)) << "baseline, " << bytes.size() << " bytes";
+}
+
+// A plan with room for fewer steps than the input has lines (input full of CRs) leaves the
+// second pass to find the rest of them itself.
+TEST(VectorPaths, QuotedPrintablePlanThatFillsUp) {
+    std::string bytes;
+    for (int k = 0; k < 3000; ++k) bytes += k % 3 ? "x\r" : "abcdefghij\r";
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    const QuotedPrintableEncodePlan plan = PlanQuotedPrintableEncoding(in, bytes.size());
+    ASSERT_EQ(plan.stepCount, plan.stepCapacity);
+    EXPECT_EQ(Encode(bytes), ByTheRules(bytes));
+    BaselinePaths baseline;
+    EXPECT_EQ(Encode(bytes), ByTheRules(bytes));
+}
+
+// A plan made for other input gives a wrong result, but never leads the writing past the result
+// or the reading past the input (which the sanitizer build checks, with buffers of exact size).
+TEST(VectorPaths, QuotedPrintablePlanOfOtherInput) {
+    std::mt19937 random(9);
+    std::vector<uint8_t> bytes(5000), text(5000, 'a');
+    for (uint8_t& c : bytes) c = static_cast<uint8_t>(random());
+    const QuotedPrintableEncodePlan plans[] = {
+        PlanQuotedPrintableEncoding(text.data(), text.size()),
+        PlanQuotedPrintableEncoding(bytes.data(), bytes.size())};
+    const size_t length = plans[1].length;
+    for (const QuotedPrintableEncodePlan& plan : plans) {
+        for (const std::vector<uint8_t>* input : {&bytes, &text}) {
+            for (size_t capacity : {length, size_t{1000}, size_t{10}}) {
+                std::vector<uint8_t> out(capacity);
+                uint8_t* end =
+                    QuotedPrintableEncode(input->data(), input->size(), plan, out.data(), capacity);
+                EXPECT_LE(end, out.data() + capacity);
+            }
+        }
+    }
+}
+
+}  // namespace
