@@ -82,15 +82,16 @@ constexpr EqualsTable kEqualsEffects{};
 // The widths of a stretch of input are summed in advance, one running sum per byte modulo 256
 // (a line's columns stay below 256), and every byte gets its limit, the column that ends the
 // line in front of it. The end of a line is then found from where it starts by comparing 80
-// columns with their limits at once, with no table and no branch per byte or chunk. The bytes
-// of the line are written in a pass of their own, which does not wait for that search.
+// columns with their limits at once, with no table and no branch per byte or chunk. The first
+// pass keeps what each line step found in a plan, two bytes a line, so that the second pass
+// writes the lines without looking for them again.
 //
 // A lone LF or CR is an escape like any other.
 constexpr uint8_t kEscapeLimit = kLastEscapeColumn + 1;    // 68
 constexpr uint8_t kLiteralLimit = kLastLiteralColumn + 1;  // 75
 constexpr uint8_t kCarefulLimit = 0;
 // What a line step reads from its start on: the columns and limits of the longest line (75
-// bytes) and of the byte after it, and the bytes and escape bits of its last block of 16.
+// bytes) and of the byte after it, and the bytes of its last block of 16.
 constexpr size_t kLookahead = 128;
 constexpr size_t kStretch = 4096;
 
