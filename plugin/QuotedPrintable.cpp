@@ -9,6 +9,7 @@
 
 #include "plugin/Bytes.h"
 #include "plugin/EscapeBlocks.h"
+#include "plugin/EscapeWriter.h"
 #include "plugin/Vectors.h"
 
 namespace textcodec {
@@ -122,30 +123,6 @@ struct ChunkOffsetTable {
     }
 };
 constexpr ChunkOffsetTable kChunkOffsets{};
-
-// For four bytes at a time: the byte shuffle that writes them from their source (the four bytes
-// at places 0 to 3, their high digits at 4 to 7, their low digits at 8 to 11 and "=" at 12) by
-// which of them are escapes, and their width.
-struct GroupShuffleTable {
-    alignas(16) uint8_t control[16][16] = {};
-    uint8_t width[16] = {};
-    constexpr GroupShuffleTable() {
-        for (uint32_t escapes = 0; escapes < 16; ++escapes) {
-            uint32_t at = 0;
-            for (uint8_t j = 0; j < 4; ++j) {
-                if (escapes >> j & 1) {
-                    control[escapes][at++] = 12;
-                    control[escapes][at++] = static_cast<uint8_t>(4 + j);
-                    control[escapes][at++] = static_cast<uint8_t>(8 + j);
-                } else {
-                    control[escapes][at++] = j;
-                }
-            }
-            width[escapes] = static_cast<uint8_t>(at);
-        }
-    }
-};
-constexpr GroupShuffleTable kGroupShuffles{};
 
 // What the careful step writes for a byte, in memory order: as a literal, as an escape, as a
 // literal with a soft line break behind it and as an escape with one in front of it.
@@ -417,42 +394,15 @@ struct WideLines {
         return FirstReached(reached[0] | reached[1] << 32, static_cast<uint32_t>(reached[2]));
     }
 
-    // Writes one group of four bytes from its source (the bytes, their high digits, their low
-    // digits, "="; four each) by the group's escapes.
-    TEXTCODEC_WIDE static void WriteGroup(__m128i source, uint32_t escapes, uint8_t*& start) {
-        const __m128i control =
-            _mm_load_si128(reinterpret_cast<const __m128i*>(kGroupShuffles.control[escapes]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(start), _mm_shuffle_epi8(source, control));
-        start += kGroupShuffles.width[escapes];
-    }
-
-    // As NarrowLines::WritePlain: the digits of 16 bytes at once, then four groups of four.
+    // As NarrowLines::WritePlain, through a byte shuffle.
     TEXTCODEC_WIDE static void WritePlain(const uint8_t* in, size_t from, size_t to,
                                           uint8_t* start) {
-        const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUpperHexDigits));
-        const __m128i nibble = _mm_set1_epi8(0x0F);
-        const __m128i equals = _mm_set1_epi8(kEqualsSign);
         for (size_t i = from; i < to; i += 16) {
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
             __m128i blank;
             const uint32_t escapes =
                 ~static_cast<uint32_t>(_mm_movemask_epi8(PlainBytes(c, blank))) & 0xFFFF;
-            if (escapes == 0) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(start), c);
-                start += 16;
-                continue;
-            }
-            const __m128i high =
-                _mm_shuffle_epi8(digits, _mm_and_si128(_mm_srli_epi16(c, 4), nibble));
-            const __m128i low = _mm_shuffle_epi8(digits, _mm_and_si128(c, nibble));
-            __m128i bytesAndHigh = _mm_unpacklo_epi32(c, high);
-            __m128i lowAndEquals = _mm_unpacklo_epi32(low, equals);
-            WriteGroup(_mm_unpacklo_epi64(bytesAndHigh, lowAndEquals), escapes & 15, start);
-            WriteGroup(_mm_unpackhi_epi64(bytesAndHigh, lowAndEquals), escapes >> 4 & 15, start);
-            bytesAndHigh = _mm_unpackhi_epi32(c, high);
-            lowAndEquals = _mm_unpackhi_epi32(low, equals);
-            WriteGroup(_mm_unpacklo_epi64(bytesAndHigh, lowAndEquals), escapes >> 8 & 15, start);
-            WriteGroup(_mm_unpackhi_epi64(bytesAndHigh, lowAndEquals), escapes >> 12, start);
+            WriteEscaped16(c, escapes, kEqualsSign, start);
         }
     }
 };

@@ -1,11 +1,18 @@
 #include "plugin/UrlComponent.h"
+#include "plugin/Vectors.h"
 #include "plugin/fuzz/FuzzChecks.h"
 
 using namespace textcodec;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The SSE2 way, which processors without AVX2 take, first; then this processor's own.
+    AllowWideVectors(false);
+    std::string baseline =
+        fuzzing::RunExactly(data, size, UrlComponentEncodedLength, UrlComponentEncode);
+    AllowWideVectors(true);
     std::string text =
         fuzzing::RunExactly(data, size, UrlComponentEncodedLength, UrlComponentEncode);
+    fuzzing::Require(baseline == text, "both ways give the same encoding");
     for (char c : text) {
         bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                        c == '-' || c == '_' || c == '.' || c == '%';

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plugin/QuotedPrintable.h"
+#include "plugin/UrlComponent.h"
 #include "plugin/Vectors.h"
 #include "plugin/fuzz/QuotedPrintableRules.h"
 
@@ -39,7 +40,13 @@ std::string ByTheRules(const std::string& bytes) {
 std::vector<std::string> Inputs() {
     std::mt19937 random(5);
     std::vector<std::string> inputs;
-    const std::string alphabets[] = {"", "ab =.\r\n\t", "abcdefgh ", "a\r", " \r\n", "\xFF" "a"};
+    const std::string alphabets[] = {"",
+                                     "ab =.\r\n\t",
+                                     "abcdefgh ",
+                                     "a\r",
+                                     " \r\n",
+                                     "\xFF"
+                                     "a"};
     for (size_t n : {150, 161, 162, 200, 300, 1000, 4100, 9000, 70000}) {
         for (const std::string& alphabet : alphabets) {
             std::string s(n, '\0');
@@ -94,6 +101,49 @@ TEST(VectorPaths, QuotedPrintablePlanOfOtherInput) {
             }
         }
     }
+}
+
+// The URL encoder by its rule, byte by byte: the 65 unreserved bytes stand, all others become
+// "%" and two upper-case digits.
+std::string UrlByTheRule(const std::string& bytes) {
+    std::string out;
+    for (unsigned char c : bytes) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            c == '-' || c == '_' || c == '.') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += "0123456789ABCDEF"[c >> 4];
+            out += "0123456789ABCDEF"[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string EncodeUrl(const std::string& bytes) {
+    const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
+    std::string out(UrlComponentEncodedLength(in, bytes.size()), '\0');
+    auto* start = reinterpret_cast<uint8_t*>(out.data());
+    EXPECT_EQ(UrlComponentEncode(in, bytes.size(), start, out.size()), start + out.size());
+    return out;
+}
+
+TEST(VectorPaths, UrlEncodingFollowsTheRuleBothWays) {
+    // Every byte value at every place of a 16-byte block, and the inputs above.
+    std::vector<std::string> inputs = Inputs();
+    for (int b = 0; b < 256; ++b) {
+        for (size_t at = 0; at < 17; ++at) {
+            std::string s(40, 'a');
+            s[at] = static_cast<char>(b);
+            inputs.push_back(s);
+        }
+    }
+    for (bool wide : {true, false}) {
+        AllowWideVectors(wide);
+        for (const std::string& bytes : inputs)
+            ASSERT_EQ(EncodeUrl(bytes), UrlByTheRule(bytes)) << (wide ? "wide" : "baseline");
+    }
+    AllowWideVectors(true);
 }
 
 }  // namespace
