@@ -12,6 +12,7 @@
 #include "plugin/Base64.h"
 #include "plugin/QuotedPrintable.h"
 #include "plugin/UrlComponent.h"
+#include "plugin/Vectors.h"
 #include "runtime/core/String.h"
 #include "runtime/core/Value.h"
 #include "runtime/plugin_host/PluginHost.h"
@@ -304,6 +305,9 @@ class GoalTableReporter : public benchmark::ConsoleReporter {
             "(ratio: the call through the plug-in host, the runtime's allocation of the "
             "result included; loops only: the codec's two passes into a buffer allocated "
             "once)\n");
+        std::printf("codec paths: %s\n", textcodec::WideVectors()
+                                             ? "AVX2 (this processor has it)"
+                                             : "SSE2 (this processor has no AVX2)");
     }
 
   private:
