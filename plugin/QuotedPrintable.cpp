@@ -595,7 +595,8 @@ struct DecodeScan {
     bool blankBeforeLineEnd = false;
 };
 
-DecodeScan ScanForDecoding(const uint8_t* in, size_t end) {
+// Inlined where it is called: out of line the compiler's loops ran some 8 % slower.
+[[gnu::always_inline]] inline DecodeScan ScanForDecoding(const uint8_t* in, size_t end) {
     DecodeScan scan;
     uint8_t overlap = 0, blankBeforeLineEnd = 0;
     // Comparisons rather than tables, so that the compiler can test many bytes at once, in
@@ -702,6 +703,267 @@ inline uint32_t DecodeBlock(const uint8_t* in, size_t base, uint32_t carry, uint
     return static_cast<uint32_t>(equals >> 63 | longOnes >> 62);
 }
 
+// Where the fast way stops: the first input byte of the block it would take next, the bytes it
+// wrote, and which of that block's first bytes belong to a piece before it (as DecodeBlock's
+// carry).
+struct BlocksEnd {
+    size_t base = 0;
+    size_t o = 0;
+    uint32_t carry = 0;
+};
+
+// Whether the fast way on in[0, t) takes the block at base: it reads no byte past t + 2 (up to
+// 17 past itself, a vector of digits one byte on) and has room for what it writes (at most 8
+// bytes past its output).
+inline bool BlockFits(size_t t, size_t base, size_t capacity, size_t o) {
+    return t - base >= kDecodeBlock + 24 && capacity - o >= kDecodeBlock + 16;
+}
+
+// The decoder's steps with SSE2, for processors without AVX2. The block loop is kept apart from
+// the byte-by-byte end of the second pass: inlined there it ran some 5 % slower.
+struct NarrowBlocks {
+    static DecodeScan Scan(const uint8_t* in, size_t end) { return ScanForDecoding(in, end); }
+    [[gnu::noinline]] static BlocksEnd Decode(const uint8_t* in, size_t t, uint8_t* out,
+                                              size_t capacity) {
+        size_t base = 0, o = 0;
+        uint32_t carry = 0;
+        for (; BlockFits(t, base, capacity, o); base += kDecodeBlock)
+            carry = DecodeBlock(in, base, carry, out, o);
+        return {base, o, carry};
+    }
+};
+
+// DecodeBlockByTheRules for the AVX2 blocks, apart from them so that its loops take none of
+// their registers.
+[[gnu::noinline]] BlocksEnd DecodeBlockApart(const uint8_t* in, size_t base, uint32_t carry,
+                                             uint64_t equals, uint8_t* out, size_t o) {
+    BlocksEnd at{base + kDecodeBlock, o, 0};
+    at.carry = DecodeBlockByTheRules(in, base, carry, equals, out, at.o);
+    return at;
+}
+
+// The value of each byte as a hexadecimal digit of either case, 0 for any other byte, as
+// HexDigits does for 16 bytes.
+TEXTCODEC_WIDE inline __m256i WideHexDigits(__m256i c) {
+    const __m256i digit = _mm256_sub_epi8(c, _mm256_set1_epi8('0'));
+    const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
+    const __m256i letter =
+        _mm256_sub_epi8(_mm256_or_si256(c, _mm256_set1_epi8(0x20)), _mm256_set1_epi8('a'));
+    const __m256i isLetter =
+        _mm256_cmpeq_epi8(_mm256_min_epu8(letter, _mm256_set1_epi8(5)), letter);
+    return _mm256_or_si256(
+        _mm256_and_si256(digit, isDigit),
+        _mm256_and_si256(_mm256_add_epi8(letter, _mm256_set1_epi8(10)), isLetter));
+}
+
+TEXTCODEC_WIDE inline __m256i Load(const uint8_t* at) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+// Bit j for byte j of low and bit 32 + j for byte j of high that match (all ones).
+TEXTCODEC_WIDE inline uint64_t Bits(__m256i low, __m256i high) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+// For the bytes of a group of eight that are kept (bit j for byte j), the byte shuffle that
+// moves them to the front of the group, in order, for the first and for the second group of a
+// 16-byte lane; the places after them take the group's first byte, whose copies a later store
+// covers.
+struct GatherTable {
+    uint64_t control[2][256] = {};
+    constexpr GatherTable() {
+        for (uint32_t keep = 0; keep < 256; ++keep) {
+            uint32_t at = 0;
+            for (uint32_t j = 0; j < 8; ++j)
+                if (keep >> j & 1)
+                    control[0][keep] |= static_cast<uint64_t>(j) << (8 * at++);
+            control[1][keep] = control[0][keep] + 0x0808080808080808;
+        }
+    }
+};
+constexpr GatherTable kGather{};
+
+// Stores the bytes of v that keep marks (bit j for byte j), one after the other from out + o,
+// writing up to 8 bytes past them.
+TEXTCODEC_WIDE inline void WideStoreKept(__m256i v, uint32_t keep, uint8_t* out, size_t& o) {
+    const uint32_t k0 = keep & 0xFF, k1 = keep >> 8 & 0xFF, k2 = keep >> 16 & 0xFF, k3 = keep >> 24;
+    const __m256i control = _mm256_set_epi64x(static_cast<long long>(kGather.control[1][k3]),
+                                              static_cast<long long>(kGather.control[0][k2]),
+                                              static_cast<long long>(kGather.control[1][k1]),
+                                              static_cast<long long>(kGather.control[0][k0]));
+    const __m256i packed = _mm256_shuffle_epi8(v, control);
+    const __m128i low = _mm256_castsi256_si128(packed);
+    const __m128i high = _mm256_extracti128_si256(packed, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + o), low);
+    o += static_cast<size_t>(std::popcount(k0));
+    _mm_storeh_pi(reinterpret_cast<__m64*>(out + o), _mm_castsi128_ps(low));
+    o += static_cast<size_t>(std::popcount(k1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + o), high);
+    o += static_cast<size_t>(std::popcount(k2));
+    _mm_storeh_pi(reinterpret_cast<__m64*>(out + o), _mm_castsi128_ps(high));
+    o += static_cast<size_t>(std::popcount(k3));
+}
+
+// The same steps with AVX2, 32 bytes to a vector.
+struct WideBlocks {
+    // As ScanForDecoding, with the counts kept per byte place and summed every 255 vectors.
+    TEXTCODEC_WIDE static DecodeScan Scan(const uint8_t* in, size_t end) {
+        const __m256i equalsSign = _mm256_set1_epi8(kEqualsSign);
+        const __m256i cr = _mm256_set1_epi8(kCR);
+        const __m256i lf = _mm256_set1_epi8(kLF);
+        const __m256i zero = _mm256_setzero_si256();
+        __m256i overlap = zero, blankBeforeLineEnd = zero;
+        __m256i equalsTotal = zero, softCrLfTotal = zero;  // in 64-bit quarters
+        size_t i = 0;
+        while (end - i >= 32) {
+            const size_t stop = i + std::min((end - i) & ~size_t{31}, size_t{255 * 32});
+            __m256i equals = zero, softCrLf = zero;
+            for (; i < stop; i += 32) {
+                const __m256i c = Load(in + i), a = Load(in + i + 1), b = Load(in + i + 2);
+                const __m256i eq = _mm256_cmpeq_epi8(c, equalsSign);
+                const __m256i crAfter = _mm256_cmpeq_epi8(a, cr);
+                equals = _mm256_sub_epi8(equals, eq);
+                softCrLf = _mm256_sub_epi8(
+                    softCrLf,
+                    _mm256_and_si256(eq, _mm256_and_si256(crAfter, _mm256_cmpeq_epi8(b, lf))));
+                overlap = _mm256_or_si256(
+                    overlap,
+                    _mm256_and_si256(eq, _mm256_or_si256(_mm256_cmpeq_epi8(a, equalsSign),
+                                                         _mm256_cmpeq_epi8(b, equalsSign))));
+                const __m256i blank =
+                    _mm256_or_si256(_mm256_cmpeq_epi8(c, _mm256_set1_epi8(kSpace)),
+                                    _mm256_cmpeq_epi8(c, _mm256_set1_epi8(kTab)));
+                blankBeforeLineEnd = _mm256_or_si256(
+                    blankBeforeLineEnd,
+                    _mm256_and_si256(blank, _mm256_or_si256(crAfter, _mm256_cmpeq_epi8(a, lf))));
+            }
+            equalsTotal = _mm256_add_epi64(equalsTotal, _mm256_sad_epu8(equals, zero));
+            softCrLfTotal = _mm256_add_epi64(softCrLfTotal, _mm256_sad_epu8(softCrLf, zero));
+        }
+        DecodeScan scan = ScanForDecoding(in + i, end - i);
+        alignas(32) uint64_t sums[2][4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[0]), equalsTotal);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(sums[1]), softCrLfTotal);
+        scan.equals += sums[0][0] + sums[0][1] + sums[0][2] + sums[0][3];
+        scan.softCrLf += sums[1][0] + sums[1][1] + sums[1][2] + sums[1][3];
+        scan.overlap |= !_mm256_testz_si256(overlap, overlap);
+        scan.blankBeforeLineEnd |= !_mm256_testz_si256(blankBeforeLineEnd, blankBeforeLineEnd);
+        return scan;
+    }
+
+    TEXTCODEC_WIDE static BlocksEnd Decode(const uint8_t* in, size_t t, uint8_t* out,
+                                           size_t capacity) {
+        BlocksEnd at;
+        while (BlockFits(t, at.base, capacity, at.o)) at = Block(in, at.base, at.carry, out, at.o);
+        return at;
+    }
+
+    // As DecodeBlock, reading up to in[base + 66), and on to the next block.
+    [[gnu::always_inline]] TEXTCODEC_WIDE static BlocksEnd Block(const uint8_t* in, size_t base,
+                                                                 uint32_t carry, uint8_t* out,
+                                                                 size_t o) {
+        const uint8_t* p = in + base;
+        const __m256i equalsSign = _mm256_set1_epi8(kEqualsSign);
+        const __m256i low0 = Load(p), high0 = Load(p + 32);
+        const __m256i lowEquals = _mm256_cmpeq_epi8(low0, equalsSign);
+        const __m256i highEquals = _mm256_cmpeq_epi8(high0, equalsSign);
+        const uint64_t equals = Bits(lowEquals, highEquals);
+        // A block of bytes that all stand for themselves, as much of plain text is.
+        if ((equals | carry) == 0) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + o), low0);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + o + 32), high0);
+            return {base + kDecodeBlock, o + 64, 0};
+        }
+
+        const __m256i low1 = Load(p + 1), high1 = Load(p + 33);
+        const __m256i low2 = Load(p + 2), high2 = Load(p + 34);
+        const __m256i lf = _mm256_set1_epi8(kLF), cr = _mm256_set1_epi8(kCR);
+        // LF and CR one and two bytes on from each byte.
+        const uint64_t lf1 = Bits(_mm256_cmpeq_epi8(low1, lf), _mm256_cmpeq_epi8(high1, lf));
+        const uint64_t cr1 = Bits(_mm256_cmpeq_epi8(low1, cr), _mm256_cmpeq_epi8(high1, cr));
+        const uint64_t lf2 = Bits(_mm256_cmpeq_epi8(low2, lf), _mm256_cmpeq_epi8(high2, lf));
+        const uint64_t shortOnes = equals & (lf1 | (cr1 & ~lf2));
+        const uint64_t longOnes = equals & ~shortOnes;
+        const uint64_t inside = equals << 1 | longOnes << 2 | carry;
+        if ((equals & inside) != 0)
+            return DecodeBlockApart(in, base, carry, equals, out, o);
+        const uint64_t keep = ~(inside | (equals & (lf1 | cr1)));
+        // The digits' values from p + 1 on serve for p + 2 as well, one byte on; the byte after
+        // them all, p[65], comes from the table.
+        const __m256i lowDigits = WideHexDigits(low1), highDigits = WideHexDigits(high1);
+        const __m256i after =
+            _mm256_zextsi128_si256(_mm_cvtsi32_si128(kHexValue.value[p[2 * 32 + 1]]));
+        WideStoreKept(EscapeValues(low0, lowDigits, highDigits, lowEquals),
+                      static_cast<uint32_t>(keep), out, o);
+        WideStoreKept(EscapeValues(high0, highDigits, after, highEquals),
+                      static_cast<uint32_t>(keep >> 32), out, o);
+        return {base + kDecodeBlock, o, static_cast<uint32_t>(equals >> 63 | longOnes >> 62)};
+    }
+
+    // The value of each byte of c: where an "=" stands the escape's, from the digits' values of
+    // the two bytes after it (digits for the 32 bytes one on, next for the 32 after those),
+    // elsewhere the byte itself. High digit times 16 is a 16-bit shift, as the digits' values
+    // have no high bits.
+    TEXTCODEC_WIDE static __m256i EscapeValues(__m256i c, __m256i digits, __m256i next,
+                                               __m256i isEquals) {
+        const __m256i second =
+            _mm256_alignr_epi8(_mm256_permute2x128_si256(digits, next, 0x21), digits, 1);
+        const __m256i escape = _mm256_or_si256(_mm256_slli_epi16(digits, 4), second);
+        return _mm256_blendv_epi8(c, escape, isEquals);
+    }
+};
+
+// The first pass: the scan before the hand-over point, and the bytes after it by the rules.
+template <class Blocks>
+QuotedPrintableDecodePlan PlanDecoding(const uint8_t* in, size_t n) {
+    QuotedPrintableDecodePlan plan;
+    size_t t = HandOver(in, n);
+    DecodeScan scan = Blocks::Scan(in, t);
+    if (scan.overlap || scan.blankBeforeLineEnd) {
+        plan.length = DecodeExactly<false>(in, 0, n, nullptr, 0, SIZE_MAX);
+    } else {
+        // Before t: an escape turns three bytes into one, a soft line break two or three into
+        // none.
+        size_t prefix = t - 2 * scan.equals - scan.softCrLf;
+        plan.length = DecodeExactly<false>(in, t, n, nullptr, prefix, SIZE_MAX);
+    }
+    plan.handOver = scan.blankBeforeLineEnd ? 0 : t;
+    return plan;
+}
+
+// The second pass. Before the hand-over point no blank is dropped, so every byte outside the
+// escapes and soft line breaks stands for itself: the fast way takes 64 bytes at a time, and the
+// rest byte by byte. A plan of other input must not lead it past the last two bytes.
+template <class Blocks>
+size_t DecodeByBlocks(const uint8_t* in, size_t n, const QuotedPrintableDecodePlan& plan,
+                      uint8_t* out, size_t capacity) {
+    const size_t t = std::min(plan.handOver, n >= 2 ? n - 2 : 0);
+    const BlocksEnd blocks = Blocks::Decode(in, t, out, capacity);
+    size_t o = blocks.o;
+    // The first input byte not yet taken.
+    size_t pos = blocks.base + (blocks.carry & 1) + (blocks.carry >> 1);
+    // The rest before t the same way, one byte after the other.
+    while (pos < t && o < capacity) {
+        uint8_t c = in[pos];
+        if (c != kEqualsSign) {
+            out[o++] = c;
+            ++pos;
+            continue;
+        }
+        uint8_t first = in[pos + 1], second = in[pos + 2];
+        if (first == kLF) {
+            pos += 2;
+        } else if (first == kCR) {
+            pos += second == kLF ? 3 : 2;
+        } else {
+            out[o++] = kHexPair.value[first | second << 8];
+            pos += 3;
+        }
+    }
+    return DecodeExactly<true>(in, pos, n, out, o, capacity);
+}
+
 }  // namespace
 
 QuotedPrintableEncodePlan PlanQuotedPrintableEncoding(const uint8_t* in, size_t n) {
@@ -726,54 +988,13 @@ uint8_t* QuotedPrintableEncode(const uint8_t* in, size_t n, const QuotedPrintabl
 }
 
 QuotedPrintableDecodePlan PlanQuotedPrintableDecoding(const uint8_t* in, size_t n) {
-    QuotedPrintableDecodePlan plan;
-    size_t t = HandOver(in, n);
-    DecodeScan scan = ScanForDecoding(in, t);
-    if (scan.overlap || scan.blankBeforeLineEnd) {
-        plan.length = DecodeExactly<false>(in, 0, n, nullptr, 0, SIZE_MAX);
-    } else {
-        // Before t: an escape turns three bytes into one, a soft line break two or three into
-        // none.
-        size_t prefix = t - 2 * scan.equals - scan.softCrLf;
-        plan.length = DecodeExactly<false>(in, t, n, nullptr, prefix, SIZE_MAX);
-    }
-    plan.handOver = scan.blankBeforeLineEnd ? 0 : t;
-    return plan;
+    return WideVectors() ? PlanDecoding<WideBlocks>(in, n) : PlanDecoding<NarrowBlocks>(in, n);
 }
 
 uint8_t* QuotedPrintableDecode(const uint8_t* in, size_t n, const QuotedPrintableDecodePlan& plan,
                                uint8_t* out, size_t capacity) {
-    // Before the hand-over point no blank is dropped, so every byte outside the escapes and soft
-    // line breaks stands for itself: the fast way takes 64 bytes at a time (DecodeBlock), and
-    // the rest byte by byte. A plan of other input must not lead it past the last two bytes.
-    const size_t t = std::min(plan.handOver, n >= 2 ? n - 2 : 0);
-    size_t o = 0;
-    size_t base = 0;
-    uint32_t carry = 0;
-    // A block reads 17 bytes past itself (a vector of digits one byte on), and writes at most 8
-    // bytes past its last output.
-    for (; t - base >= kDecodeBlock + 24 && capacity - o >= kDecodeBlock + 16; base += kDecodeBlock)
-        carry = DecodeBlock(in, base, carry, out, o);
-    size_t pos = base + (carry & 1) + (carry >> 1);  // the first input byte not yet taken
-    // The rest before t the same way, one byte after the other.
-    while (pos < t && o < capacity) {
-        uint8_t c = in[pos];
-        if (c != kEqualsSign) {
-            out[o++] = c;
-            ++pos;
-            continue;
-        }
-        uint8_t first = in[pos + 1], second = in[pos + 2];
-        if (first == kLF) {
-            pos += 2;
-        } else if (first == kCR) {
-            pos += second == kLF ? 3 : 2;
-        } else {
-            out[o++] = kHexPair.value[first | second << 8];
-            pos += 3;
-        }
-    }
-    return out + DecodeExactly<true>(in, pos, n, out, o, capacity);
+    return out + (WideVectors() ? DecodeByBlocks<WideBlocks>(in, n, plan, out, capacity)
+                                : DecodeByBlocks<NarrowBlocks>(in, n, plan, out, capacity));
 }
 
 }  // namespace textcodec

@@ -1,4 +1,5 @@
 #include "plugin/QuotedPrintable.h"
+#include "plugin/Vectors.h"
 #include "plugin/fuzz/FuzzChecks.h"
 
 using namespace textcodec;
@@ -41,7 +42,11 @@ std::string Reference(const uint8_t* in, size_t n) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string decoded = fuzzing::DecodeQuotedPrintableExactly(data, size);
-    fuzzing::Require(decoded == Reference(data, size), "decoding follows the rules");
+    // The SSE2 way, which processors without AVX2 take, and this processor's own.
+    for (bool wide : {false, true}) {
+        AllowWideVectors(wide);
+        std::string decoded = fuzzing::DecodeQuotedPrintableExactly(data, size);
+        fuzzing::Require(decoded == Reference(data, size), "decoding follows the rules");
+    }
     return 0;
 }

@@ -146,4 +146,121 @@ TEST(VectorPaths, UrlEncodingFollowsTheRuleBothWays) {
     AllowWideVectors(true);
 }
 
+std::string Decode(const std::string& text) {
+    const auto* in = reinterpret_cast<const uint8_t*>(text.data());
+    const QuotedPrintableDecodePlan plan = PlanQuotedPrintableDecoding(in, text.size());
+    // Exactly the planned size, so that the sanitizer build stops any byte written past it.
+    std::vector<uint8_t> out(plan.length);
+    const uint8_t* end = QuotedPrintableDecode(in, text.size(), plan, out.data(), out.size());
+    EXPECT_EQ(end, out.data() + out.size());
+    return std::string(out.begin(), out.end());
+}
+
+// The decoding rules one byte after the other, blanks before a line end dropped.
+std::string DecodeByTheRules(const std::string& in) {
+    auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
+            return (c | 0x20) - 'a' + 10;
+        return 0;
+    };
+    std::string out, blanks;
+    for (size_t i = 0; i < in.size();) {
+        const char c = in[i];
+        if (c == ' ' || c == '\t') {
+            blanks += c;
+            ++i;
+            continue;
+        }
+        if (c == '\r' || c == '\n')
+            blanks.clear();
+        out += blanks;
+        blanks.clear();
+        if (c != '=') {
+            out += c;
+            ++i;
+        } else if (i + 1 < in.size() && in[i + 1] == '\n') {
+            i += 2;
+        } else if (i + 1 < in.size() && in[i + 1] == '\r') {
+            i += (i + 2 < in.size() && in[i + 2] == '\n') ? 3 : 2;
+        } else {
+            const int high = i + 1 < in.size() ? digit(in[i + 1]) : 0;
+            const int low = i + 2 < in.size() ? digit(in[i + 2]) : 0;
+            out += static_cast<char>(high * 16 + low);
+            i += 3;
+        }
+    }
+    return out;
+}
+
+// Texts for the decoder's blocks: escapes and soft line breaks of every form, close together and
+// far apart, so that they fall on every place of a block and across its borders, with an "="
+// among the digits of another now and then, with blanks before a line end (which leave
+// everything to the byte-by-byte way) in some, and an encoder's output.
+std::vector<std::string> EncodedTexts() {
+    std::mt19937 random(17);
+    const std::string pieces[] = {"=41",  "=e9", "=Fa",  "=G7", "=7z",  "=\r\n", "=\n",
+                                  "=\rb", "x",   "\r\n", "=3D", "==41", " \r\n"};
+    std::vector<std::string> texts;
+    for (size_t n : {90, 150, 200, 333, 1000, 5000}) {
+        for (size_t choices : {11, 12, 13}) {
+            for (int round = 0; round < 8; ++round) {
+                std::string text(static_cast<size_t>(round) * 9 % 64, 'p');
+                while (text.size() < n) text += pieces[random() % choices];
+                texts.push_back(std::move(text));
+            }
+            // The same pieces far apart, so that whole blocks of plain bytes follow them, and
+            // a run of soft line breaks at the end, which gives nothing: the last blocks' output
+            // then ends close to the result's.
+            std::string sparse;
+            while (sparse.size() < n)
+                sparse += std::string(random() % 150, 'q') + pieces[random() % choices];
+            for (size_t k = random() % 40; k > 0; --k) sparse += "=\r\n";
+            texts.push_back(std::move(sparse));
+        }
+        std::string bytes(n, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        texts.push_back(Encode(bytes));
+    }
+    return texts;
+}
+
+TEST(VectorPaths, QuotedPrintableDecodingFollowsTheRulesBothWays) {
+    const std::vector<std::string> texts = EncodedTexts();
+    for (const std::string& text : texts)
+        ASSERT_EQ(Decode(text), DecodeByTheRules(text)) << "wide: " << text;
+    BaselinePaths baseline;
+    for (const std::string& text : texts)
+        ASSERT_EQ(Decode(text), DecodeByTheRules(text)) << "baseline: " << text;
+}
+
+// A plan made for other input gives a wrong result, but never leads the writing past capacity
+// or the reading past the input.
+TEST(VectorPaths, QuotedPrintableDecodePlanOfOtherInput) {
+    const std::string texts[] = {std::string(3000, 'a'), std::string(3000, '='),
+                                 Encode(std::string(2000, '\xE9'))};
+    auto decodeAll = [&] {
+        for (const std::string& planned : texts) {
+            const QuotedPrintableDecodePlan plan = PlanQuotedPrintableDecoding(
+                reinterpret_cast<const uint8_t*>(planned.data()), planned.size());
+            for (const std::string& text : texts) {
+                for (size_t length : {text.size(), size_t{100}}) {
+                    // Heap copies of exact size, for the sanitizer build.
+                    std::vector<uint8_t> in(text.begin(), text.begin() + length);
+                    for (size_t capacity : {plan.length, size_t{500}, size_t{10}}) {
+                        std::vector<uint8_t> out(capacity);
+                        uint8_t* end = QuotedPrintableDecode(in.data(), in.size(), plan, out.data(),
+                                                             out.size());
+                        EXPECT_LE(end, out.data() + out.size());
+                    }
+                }
+            }
+        }
+    };
+    decodeAll();
+    BaselinePaths baseline;
+    decodeAll();
+}
+
 }  // namespace
