@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "plugin/Base64.h"
+#include "plugin/Vectors.h"
 #include "plugin/fuzz/FuzzChecks.h"
 
 using namespace textcodec;
@@ -15,11 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (lineWrap > 4096 || lineWrap < -4096)
             lineWrap %= 4096;  // huge widths are one line, like no width: keep the fuzzer varied
     }
-    std::string text = fuzzing::RunExactly(
-        data, size, [&](const uint8_t*, size_t n) { return Base64EncodedLength(n, lineWrap); },
-        [&](const uint8_t* in, size_t n, uint8_t* out, size_t) {
-            return Base64Encode(in, n, lineWrap, out);
-        });
+    auto encode = [&] {
+        return fuzzing::RunExactly(
+            data, size, [&](const uint8_t*, size_t n) { return Base64EncodedLength(n, lineWrap); },
+            [&](const uint8_t* in, size_t n, uint8_t* out, size_t) {
+                return Base64Encode(in, n, lineWrap, out);
+            });
+    };
+    // The SSE2 way, which processors without AVX2 take, first; then this processor's own.
+    AllowWideVectors(false);
+    const std::string baseline = encode();
+    AllowWideVectors(true);
+    const std::string text = encode();
+    fuzzing::Require(baseline == text, "both ways give the same text");
 
     const int32_t width = lineWrap & ~3;
     size_t at = 0;
@@ -29,7 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      "short last line");
 
     const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
-    std::string back = fuzzing::RunExactly(encoded, text.size(), Base64DecodedLength, Base64Decode);
-    fuzzing::Require(back == std::string(reinterpret_cast<const char*>(data), size), "round trip");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (bool wide : {false, true}) {
+        AllowWideVectors(wide);
+        std::string back =
+            fuzzing::RunExactly(encoded, text.size(), Base64DecodedLength, Base64Decode);
+        fuzzing::Require(back == bytes, "round trip");
+    }
     return 0;
 }
