@@ -281,6 +281,17 @@ GatheredGroup Gather(const uint8_t*& p, const uint8_t* end) {
     return group;
 }
 
+// Moves next past the line end (CR LF or LF) it stands at; false when none stands there.
+inline bool SkipLineEnd(const uint8_t*& next) {
+    if (next[0] == '\r' && next[1] == '\n')
+        next += 2;
+    else if (next[0] == '\n')
+        next += 1;
+    else
+        return false;
+    return true;
+}
+
 // Decodes whole lines of width symbols ended by CR LF or LF, one validity check per line, for as
 // long as they come. Stops at the first line that holds anything else, or ends otherwise, or that
 // the input or the result cannot hold whole; its groups are left to the caller.
@@ -301,13 +312,7 @@ void DecodeLines(const uint8_t*& p, const uint8_t* end, size_t lineWidth, uint8_
             for (; g < width; g += 4) flags |= DecodeGroups<1>(p + g, out + g / 4 * 3);
         }
         const uint8_t* next = p + width;
-        if ((flags & kInvalidBit) != 0)
-            return;
-        if (next[0] == '\r' && next[1] == '\n')
-            next += 2;
-        else if (next[0] == '\n')
-            next += 1;
-        else
+        if ((flags & kInvalidBit) != 0 || !SkipLineEnd(next))
             return;
         p = next;
         out += lineBytes;
@@ -439,13 +444,7 @@ TEXTCODEC_WIDE static void WideLines(const uint8_t*& p, const uint8_t* end, size
         else if (rest != 0)
             bad = _mm256_or_si256(bad, Decode16(p + width - 16, out + lineBytes - 12));
         const uint8_t* next = p + width;
-        if (!AllSymbols(bad))
-            return;
-        if (next[0] == '\r' && next[1] == '\n')
-            next += 2;
-        else if (next[0] == '\n')
-            next += 1;
-        else
+        if (!AllSymbols(bad) || !SkipLineEnd(next))
             return;
         p = next;
         out += lineBytes;

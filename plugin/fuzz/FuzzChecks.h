@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plugin/QuotedPrintable.h"
+#include "plugin/fuzz/QuotedPrintableRules.h"
 
 // What every codec fuzzer checks: the writer fills exactly the length that the length function
 // gave, into a heap buffer of exactly that size, so that AddressSanitizer stops any byte written
@@ -57,18 +58,10 @@ inline std::string EncodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
         });
 }
 
-inline int HexDigit(uint8_t c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-        return (c | 0x20) - 'a' + 10;
-    return 0;
-}
-
 // The escape at in[i] ("=" or "%" and up to two digits): missing or other characters count 0.
 inline char EscapeAt(const uint8_t* in, size_t i, size_t n) {
-    int high = i + 1 < n ? HexDigit(in[i + 1]) : 0;
-    int low = i + 2 < n ? HexDigit(in[i + 2]) : 0;
+    int high = i + 1 < n ? textcodec::RuleHexDigit(in[i + 1]) : 0;
+    int low = i + 2 < n ? textcodec::RuleHexDigit(in[i + 2]) : 0;
     return static_cast<char>(high * 16 + low);
 }
 

@@ -1,5 +1,6 @@
 #include "plugin/Base64.h"
 #include "plugin/Vectors.h"
+#include "plugin/fuzz/Base64Rules.h"
 #include "plugin/fuzz/FuzzChecks.h"
 
 #include <algorithm>
@@ -10,46 +11,6 @@
 using namespace textcodec;
 
 namespace {
-
-int SymbolValue(uint8_t c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-// Up to the first "=", the symbols in order, four at a time; a short last group of two or
-// three symbols gives one or two bytes.
-std::string Reference(const uint8_t* in, size_t n) {
-    std::string out;
-    uint32_t bits = 0;
-    int got = 0;
-    for (size_t i = 0; i < n && in[i] != '='; ++i) {
-        int v = SymbolValue(in[i]);
-        if (v < 0)
-            continue;
-        bits = bits << 6 | static_cast<uint32_t>(v);
-        if (++got == 4) {
-            out += static_cast<char>(bits >> 16);
-            out += static_cast<char>(bits >> 8);
-            out += static_cast<char>(bits);
-            bits = 0;
-            got = 0;
-        }
-    }
-    if (got >= 2)
-        out += static_cast<char>(bits >> (6 * got - 8));
-    if (got == 3)
-        out += static_cast<char>(bits >> 2);
-    return out;
-}
 
 // The same bytes made into text in lines, so that the line steps see whole lines, and damage
 // in them: the first byte picks the width, 4 to 160; every other byte becomes a symbol, except
@@ -85,7 +46,7 @@ void CheckDecoding(const uint8_t* in, size_t n) {
     std::string baseline = fuzzing::RunExactly(in, n, Base64DecodedLength, Base64Decode);
     AllowWideVectors(true);
     std::string decoded = fuzzing::RunExactly(in, n, Base64DecodedLength, Base64Decode);
-    fuzzing::Require(decoded == Reference(in, n), "decoding follows the rules");
+    fuzzing::Require(decoded == Base64DecodedByTheRules(in, n), "decoding follows the rules");
     fuzzing::Require(baseline == decoded, "both ways give the same bytes");
 }
 

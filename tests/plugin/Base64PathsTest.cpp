@@ -9,6 +9,7 @@
 
 #include "plugin/Base64.h"
 #include "plugin/Vectors.h"
+#include "plugin/fuzz/Base64Rules.h"
 
 // Base64 on the codec library directly, the AVX2 way and the SSE2 way that processors without
 // AVX2 take, each against a plain rendering of the rules. Inputs and results live in heap buffers
@@ -23,8 +24,6 @@ struct BaselinePaths {
     BaselinePaths() { AllowWideVectors(false); }
     ~BaselinePaths() { AllowWideVectors(true); }
 };
-
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::unique_ptr<uint8_t[]> ExactCopy(const std::string& s) {
     auto copy = std::make_unique<uint8_t[]>(s.size());
@@ -47,62 +46,6 @@ std::string Decode(const std::string& text) {
     auto out = std::make_unique<uint8_t[]>(length);
     EXPECT_EQ(Base64Decode(in.get(), text.size(), out.get(), length), out.get() + length);
     return std::string(reinterpret_cast<const char*>(out.get()), length);
-}
-
-// Six bits at a time, a line end after every width characters (and after a full last line).
-std::string EncodeByTheRules(const std::string& bytes, int32_t lineWrap) {
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        const size_t count = std::min<size_t>(3, bytes.size() - i);
-        uint32_t group = 0;
-        for (size_t k = 0; k < 3; ++k)
-            group = group << 8 | (k < count ? static_cast<uint8_t>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k)
-            text += k <= count ? kAlphabet[group >> (18 - 6 * k) & 63] : '=';
-    }
-    const int32_t width = lineWrap & ~3;
-    if (width <= 0)
-        return text;
-    std::string lines;
-    for (size_t at = 0; at < text.size(); at += static_cast<size_t>(width)) {
-        lines += text.substr(at, static_cast<size_t>(width));
-        if (text.size() - at >= static_cast<size_t>(width))
-            lines += "\r\n";
-    }
-    return lines;
-}
-
-// Up to the first "=", the symbols four at a time, skipping every other byte; a last group of
-// two or three symbols gives one or two bytes.
-std::string DecodeByTheRules(const std::string& text) {
-    static const std::vector<int> values = [] {
-        std::vector<int> v(256, -1);
-        for (int i = 0; i < 64; ++i) v[static_cast<uint8_t>(kAlphabet[i])] = i;
-        return v;
-    }();
-    std::string out;
-    uint32_t bits = 0;
-    int got = 0;
-    for (char c : text) {
-        if (c == '=')
-            break;
-        const int value = values[static_cast<uint8_t>(c)];
-        if (value < 0)
-            continue;
-        bits = bits << 6 | static_cast<uint32_t>(value);
-        if (++got == 4) {
-            out += static_cast<char>(bits >> 16);
-            out += static_cast<char>(bits >> 8);
-            out += static_cast<char>(bits);
-            bits = 0;
-            got = 0;
-        }
-    }
-    if (got >= 2)
-        out += static_cast<char>(bits >> (6 * got - 8));
-    if (got == 3)
-        out += static_cast<char>(bits >> 2);
-    return out;
 }
 
 std::string RandomBytes(std::mt19937& random, size_t n) {
@@ -132,14 +75,14 @@ TEST(Base64Paths, EncodingAndDecodingAtEveryLengthAndWidth) {
     BothWays([&](bool wide) {
         for (const std::string& bytes : inputs) {
             for (int32_t wrap : kWraps) {
-                const std::string text = EncodeByTheRules(bytes, wrap);
+                const std::string text = Base64ByTheRules(bytes, wrap);
                 ASSERT_EQ(Encode(bytes, wrap), text)
                     << (wide ? "wide, " : "baseline, ") << bytes.size() << " bytes, wrap " << wrap;
                 ASSERT_EQ(Decode(text), bytes)
                     << (wide ? "wide, " : "baseline, ") << bytes.size() << " bytes, wrap " << wrap;
             }
             // Lines ended by a bare LF.
-            std::string lf = EncodeByTheRules(bytes, 76);
+            std::string lf = Base64ByTheRules(bytes, 76);
             lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
             ASSERT_EQ(Decode(lf), bytes) << (wide ? "wide, " : "baseline, ") << bytes.size();
         }
@@ -153,15 +96,15 @@ TEST(Base64Paths, EveryByteValueAtEveryPlaceOfALine) {
     std::mt19937 random(12);
     // Two lines: the first one whole for the line steps.
     const std::string bytes = RandomBytes(random, 90);
-    const std::string texts[] = {EncodeByTheRules(bytes, 76), EncodeByTheRules(bytes, 64),
-                                 EncodeByTheRules(bytes, 0)};
+    const std::string texts[] = {Base64ByTheRules(bytes, 76), Base64ByTheRules(bytes, 64),
+                                 Base64ByTheRules(bytes, 0)};
     BothWays([&](bool wide) {
         for (const std::string& text : texts) {
             for (size_t at = 0; at < 80; ++at) {
                 for (int b = 0; b < 256; ++b) {
                     std::string damaged = text;
                     damaged[at] = static_cast<char>(b);
-                    ASSERT_EQ(Decode(damaged), DecodeByTheRules(damaged))
+                    ASSERT_EQ(Decode(damaged), Base64DecodedByTheRules(damaged))
                         << (wide ? "wide, " : "baseline, ") << "byte " << b << " at " << at
                         << " of " << text.substr(0, 80);
                 }
@@ -179,7 +122,7 @@ TEST(Base64Paths, DamagedLines) {
     std::vector<std::string> texts;
     for (int round = 0; round < 300; ++round) {
         const int32_t wrap = kWraps[random() % std::size(kWraps)];
-        std::string text = EncodeByTheRules(RandomBytes(random, 500 + random() % 3000), wrap);
+        std::string text = Base64ByTheRules(RandomBytes(random, 500 + random() % 3000), wrap);
         for (unsigned k = random() % 6; k > 0; --k) {
             const size_t at = random() % text.size();
             const std::string& edit = edits[random() % std::size(edits)];
@@ -194,7 +137,7 @@ TEST(Base64Paths, DamagedLines) {
     }
     BothWays([&](bool wide) {
         for (const std::string& text : texts)
-            ASSERT_EQ(Decode(text), DecodeByTheRules(text))
+            ASSERT_EQ(Decode(text), Base64DecodedByTheRules(text))
                 << (wide ? "wide, " : "baseline, ") << text;
     });
 }
@@ -205,7 +148,7 @@ TEST(Base64Paths, DecodingIntoASmallerBuffer) {
     std::mt19937 random(14);
     const std::string bytes = RandomBytes(random, 400);
     for (int32_t wrap : {76, 64, 100, 0}) {
-        const std::string text = EncodeByTheRules(bytes, wrap);
+        const std::string text = Base64ByTheRules(bytes, wrap);
         auto in = ExactCopy(text);
         for (size_t capacity = 0; capacity <= bytes.size(); ++capacity) {
             std::string results[2];

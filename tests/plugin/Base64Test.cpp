@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "CodecCalls.h"
+#include "plugin/fuzz/Base64Rules.h"
 
 using namespace codec_calls;
 using rt::Encoding;
 using rt::Value;
+using textcodec::Base64ByTheRules;
 
 namespace {
 
@@ -74,31 +76,6 @@ TEST(Base64, BreaksLinesAfterWholeGroupsOfFour) {
     EXPECT_EQ(EncodeBase64("abcdefg", 12), "YWJjZGVmZw==\r\n");
 }
 
-// Six bits at a time, one character at a time, a line end after every width characters.
-std::string PlainBase64(const std::string& bytes, int32_t lineWrap) {
-    static const char kAlphabet[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        uint32_t group = 0;
-        size_t count = std::min<size_t>(3, bytes.size() - i);
-        for (size_t k = 0; k < 3; ++k)
-            group = group << 8 | (k < count ? static_cast<uint8_t>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k)
-            text += k <= count ? kAlphabet[group >> (18 - 6 * k) & 63] : '=';
-    }
-    const int32_t width = lineWrap & ~3;
-    if (width <= 0)
-        return text;
-    std::string lines;
-    for (size_t at = 0; at < text.size(); at += static_cast<size_t>(width)) {
-        lines += text.substr(at, static_cast<size_t>(width));
-        if (text.size() - at >= static_cast<size_t>(width))
-            lines += "\r\n";
-    }
-    return lines;
-}
-
 // Every length up to a few lines' worth, so that each way of splitting a line or the last bytes
 // into steps comes up at each width, and a few long texts; random bytes put every symbol at every
 // place of the steps.
@@ -111,7 +88,7 @@ TEST(Base64, EncodesAsAPlainEncoderAtAnyLengthAndWidth) {
         std::string bytes(n, '\0');
         for (char& c : bytes) c = static_cast<char>(random());
         for (int32_t wrap : {0, 4, 8, 12, 16, 20, 60, 64, 68, 76, 80, 100, 4100})
-            ASSERT_EQ(EncodeBase64(bytes, wrap), PlainBase64(bytes, wrap))
+            ASSERT_EQ(EncodeBase64(bytes, wrap), Base64ByTheRules(bytes, wrap))
                 << n << " bytes, wrap " << wrap;
     }
 }

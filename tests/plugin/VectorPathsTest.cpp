@@ -156,44 +156,6 @@ std::string Decode(const std::string& text) {
     return std::string(out.begin(), out.end());
 }
 
-// The decoding rules one byte after the other, blanks before a line end dropped.
-std::string DecodeByTheRules(const std::string& in) {
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f')
-            return (c | 0x20) - 'a' + 10;
-        return 0;
-    };
-    std::string out, blanks;
-    for (size_t i = 0; i < in.size();) {
-        const char c = in[i];
-        if (c == ' ' || c == '\t') {
-            blanks += c;
-            ++i;
-            continue;
-        }
-        if (c == '\r' || c == '\n')
-            blanks.clear();
-        out += blanks;
-        blanks.clear();
-        if (c != '=') {
-            out += c;
-            ++i;
-        } else if (i + 1 < in.size() && in[i + 1] == '\n') {
-            i += 2;
-        } else if (i + 1 < in.size() && in[i + 1] == '\r') {
-            i += (i + 2 < in.size() && in[i + 2] == '\n') ? 3 : 2;
-        } else {
-            const int high = i + 1 < in.size() ? digit(in[i + 1]) : 0;
-            const int low = i + 2 < in.size() ? digit(in[i + 2]) : 0;
-            out += static_cast<char>(high * 16 + low);
-            i += 3;
-        }
-    }
-    return out;
-}
-
 // Texts for the decoder's blocks: escapes and soft line breaks of every form, close together and
 // far apart, so that they fall on every place of a block and across its borders, with an "="
 // among the digits of another now and then, with blanks before a line end (which leave
@@ -229,10 +191,10 @@ std::vector<std::string> EncodedTexts() {
 TEST(VectorPaths, QuotedPrintableDecodingFollowsTheRulesBothWays) {
     const std::vector<std::string> texts = EncodedTexts();
     for (const std::string& text : texts)
-        ASSERT_EQ(Decode(text), DecodeByTheRules(text)) << "wide: " << text;
+        ASSERT_EQ(Decode(text), QuotedPrintableDecodedByTheRules(text)) << "wide: " << text;
     BaselinePaths baseline;
     for (const std::string& text : texts)
-        ASSERT_EQ(Decode(text), DecodeByTheRules(text)) << "baseline: " << text;
+        ASSERT_EQ(Decode(text), QuotedPrintableDecodedByTheRules(text)) << "baseline: " << text;
 }
 
 // A plan made for other input gives a wrong result, but never leads the writing past capacity
