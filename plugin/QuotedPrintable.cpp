@@ -208,9 +208,9 @@ struct Stretch {
     alignas(32) uint8_t limits[kStretch + kLookahead];
 };
 
-// The first byte from `at` (counted from the stretch's base, as the result) where the line that
-// stands at `column` there ends or the careful step takes over, given which of the 80 bytes from
-// `at` on reached their limits (bit k for the byte at + k).
+// Of the 80 bytes from where a line step starts, the first that reached its limit, where the line
+// ends or the careful step takes over: bit k of low, then of high (for 64 + k), for the byte k
+// places on.
 inline uint32_t FirstReached(uint64_t low, uint32_t high) {
     if (low != 0)
         return static_cast<uint32_t>(std::countr_zero(low));
@@ -277,6 +277,8 @@ struct NarrowLines {
         }
     }
 
+    // Where the line that stands at `column` at the byte `at` (from the stretch's base) ends, or
+    // the careful step takes over, as a count of bytes from `at`.
     static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
         const __m128i start = _mm_set1_epi8(static_cast<char>(stretch.sums[at] - column));
         uint64_t reached[5];
@@ -436,7 +438,7 @@ inline bool RoomForLine(const EncoderState& state, size_t capacity) {
 // The line steps from in[i] on, with `state` there, then the careful step for the last bytes.
 // Both passes run this, so the length and the writing cannot disagree; Write stores what the
 // other pass only counts, and writes at most capacity bytes. With a plan, the steps are kept
-// there as long as they fit, and where they stop.
+// there as long as they fit.
 template <bool Write, class Lines>
 [[gnu::always_inline]] inline size_t EncodeByLines(const uint8_t* in, size_t n, uint8_t* out,
                                                    size_t capacity, size_t i, EncoderState state,
