@@ -34,6 +34,22 @@ RTstring RunCodec(RTstring data, Measure measure, Write write) {
     return result;
 }
 
+// RunCodec for a codec whose first pass makes a plan for its second: plan(in, n) gives it, with
+// the result's length in its `length`, and write(in, n, plan, out, length) fills the result.
+template <class Plan, class Write>
+RTstring RunPlannedCodec(RTstring data, Plan plan, Write write) {
+    decltype(plan(nullptr, 0)) made;
+    return RunCodec(
+        data,
+        [&](const uint8_t* in, size_t n) {
+            made = plan(in, n);
+            return made.length;
+        },
+        [&](const uint8_t* in, size_t n, uint8_t* out, size_t length) {
+            write(in, n, made, out, length);
+        });
+}
+
 // An encoder's result is ASCII text.
 RTstring MarkAsASCII(RTstring result);
 

@@ -22,30 +22,12 @@ RTstring DecodeBase64(RTstring data, RTobject encoding) {
 }
 
 RTstring EncodeQuotedPrintable(RTstring data) {
-    QuotedPrintableEncodePlan plan;
-    return MarkAsASCII(RunCodec(
-        data,
-        [&](const uint8_t* in, size_t n) {
-            plan = PlanQuotedPrintableEncoding(in, n);
-            return plan.length;
-        },
-        [&](const uint8_t* in, size_t n, uint8_t* out, size_t length) {
-            QuotedPrintableEncode(in, n, plan, out, length);
-        }));
+    return MarkAsASCII(RunPlannedCodec(data, PlanQuotedPrintableEncoding, QuotedPrintableEncode));
 }
 
 RTstring DecodeQuotedPrintable(RTstring data, RTobject encoding) {
-    QuotedPrintableDecodePlan plan;
-    return ApplyResultEncoding(RunCodec(
-                                   data,
-                                   [&](const uint8_t* in, size_t n) {
-                                       plan = PlanQuotedPrintableDecoding(in, n);
-                                       return plan.length;
-                                   },
-                                   [&](const uint8_t* in, size_t n, uint8_t* out, size_t length) {
-                                       QuotedPrintableDecode(in, n, plan, out, length);
-                                   }),
-                               encoding);
+    return ApplyResultEncoding(
+        RunPlannedCodec(data, PlanQuotedPrintableDecoding, QuotedPrintableDecode), encoding);
 }
 
 RTstring EncodeURLComponent(RTstring data) {

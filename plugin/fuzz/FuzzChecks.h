@@ -30,32 +30,29 @@ std::string RunExactly(const uint8_t* in, size_t n, Length length, Write write) 
     return std::string(reinterpret_cast<const char*>(out.get()), size);
 }
 
-// The quoted-printable decoder's two passes, the first handing its plan to the second.
-inline std::string DecodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
-    textcodec::QuotedPrintableDecodePlan plan;
+// The same for a codec whose first pass makes a plan (with the length) for the second.
+template <class Plan, class Write>
+std::string RunPlannedExactly(const uint8_t* in, size_t n, Plan plan, Write write) {
+    decltype(plan(in, n)) made;
     return RunExactly(
         in, n,
         [&](const uint8_t* data, size_t size) {
-            plan = textcodec::PlanQuotedPrintableDecoding(data, size);
-            return plan.length;
+            made = plan(data, size);
+            return made.length;
         },
         [&](const uint8_t* data, size_t size, uint8_t* out, size_t capacity) {
-            return textcodec::QuotedPrintableDecode(data, size, plan, out, capacity);
+            return write(data, size, made, out, capacity);
         });
 }
 
-// The same for the quoted-printable encoder.
+// The quoted-printable codec's two passes, the first handing its plan to the second.
+inline std::string DecodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
+    return RunPlannedExactly(in, n, textcodec::PlanQuotedPrintableDecoding,
+                             textcodec::QuotedPrintableDecode);
+}
 inline std::string EncodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
-    textcodec::QuotedPrintableEncodePlan plan;
-    return RunExactly(
-        in, n,
-        [&](const uint8_t* data, size_t size) {
-            plan = textcodec::PlanQuotedPrintableEncoding(data, size);
-            return plan.length;
-        },
-        [&](const uint8_t* data, size_t size, uint8_t* out, size_t capacity) {
-            return textcodec::QuotedPrintableEncode(data, size, plan, out, capacity);
-        });
+    return RunPlannedExactly(in, n, textcodec::PlanQuotedPrintableEncoding,
+                             textcodec::QuotedPrintableEncode);
 }
 
 // The escape at in[i] ("=" or "%" and up to two digits): missing or other characters count 0.
