@@ -28,7 +28,7 @@ extern int32_t StudentScore;    // score of the current game
 // Game progress and the counters that the game window's rules and handlers share.
 extern int32_t GameLevel;         // an ace is worth 100 points times the level
 extern int32_t Aces;              // aces towards the next level; survives a new game
-extern int32_t GuessesRemaining;  // guesses left in the game; can go below 0
+extern int32_t GuessesRemaining;  // guesses left in the game; never below 0
 extern int32_t GuessNumber;       // row (1 to 7) whose check the next submission runs
 extern int32_t GotHint;           // flag: a hint was taken for the current word
 extern int32_t TTime;             // seconds left of the word countdown

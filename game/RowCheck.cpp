@@ -36,11 +36,8 @@ bool Equal(const rt::String& a, const rt::String& b) {
 }
 
 void CheckRow(Window1& window, int32_t row) {
-    Module1::GuessesRemaining -= 1;
-    window.Label3()->setText(rt::Str(Module1::GuessesRemaining));
     // The last guess ends the game, but the row is still judged (and scored when solved).
-    if (Module1::GuessesRemaining == 0)
-        GameOverSequence::Trigger(window);
+    GameOverSequence::ChargeGuesses(window, 1);
 
     const std::array<rt::String, 4> letters = {Module1::L1, Module1::L2, Module1::L3, Module1::L4};
     std::array<rt::String, 4> texts;

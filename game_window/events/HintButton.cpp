@@ -42,10 +42,8 @@ constexpr int32_t kHintCost = 3;
 void Window1::BevelButton3_Action(rt::BevelButton& sender) {
     Click()->Play();
     Module1::GotHint = 1;
-    Module1::GuessesRemaining -= kHintCost;
-    Label3()->setText(rt::Str(Module1::GuessesRemaining));
-    if (Module1::GuessesRemaining < 1)
-        GameOverSequence::Trigger(*this);
+    // A press that takes the last guesses ends the game and still gives its hint.
+    GameOverSequence::ChargeGuesses(*this, kHintCost);
 
     const rt::String caption = sender.Caption();
     for (const CaptionStep& step : kCaptions) {

@@ -57,18 +57,24 @@ TEST_P(GameOverSequenceTest, FailedSeventhRowPlaysTheWholeSequence) {
 
 INSTANTIATE_TEST_SUITE_P(CounterLeftBy, GameOverSequenceTest, ::testing::Values(0, 10, 40));
 
+// "Started once": whatever else takes guesses while the sequence runs, it keeps its count and its
+// pace, and the score board opens 6.0 s after the first trigger.
 TEST_F(GameTest, LaterTriggersLeaveTheRunningSequenceAlone) {
     rt::Ref<Window1> window = StartGame();
-    FailRowsUpTo(7);
-    TypeAlong(WrongRow());  // the first trigger
-    Advance(1000);          // six ticks
-    ASSERT_EQ(Module1::Num, 6);
     Module1::GuessesRemaining = 2;
-    ASSERT_TRUE(harness().press(*window->BevelButton3()));  // leaves -1: another trigger
+    ASSERT_TRUE(harness().press(*window->BevelButton3()));  // the first trigger; "c" in box 1
+    ASSERT_EQ(window->Timer3()->Mode(), 2);
+    Advance(1000);  // six ticks: rows 7 to 3 are hidden
+    ASSERT_EQ(Module1::Num, 6);
+
+    TypeAlong(WrongRow().substr(1));  // row 1 is still there: its check finds no guess left
+    EXPECT_EQ(Module1::GuessNumber, 2);
+    ASSERT_TRUE(harness().press(*window->BevelButton3()));
     EXPECT_EQ(Module1::Num, 6);
-    EXPECT_EQ(window->Label3()->Text(), "-1");
-    // Setting the running timer again starts its period anew; the count goes on from 6.
-    Advance(34 * 150 - 1);
+    EXPECT_EQ(Module1::GuessesRemaining, 0);
+    EXPECT_EQ(window->Label3()->Text(), "0");
+
+    Advance(4999);
     EXPECT_TRUE(OpenGameWindow());
     Advance(1);
     EXPECT_FALSE(OpenGameWindow());

@@ -83,8 +83,9 @@ TEST_F(GameTest, HintBeforeTheFirstRowRevealsNothingButCosts) {
 TEST_F(GameTest, HintThatLeavesNoGuessStartsTheEndAndStillRevealsALetter) {
     rt::Ref<Window1> window = StartGame();
     Module1::GuessesRemaining = 2;
-    ASSERT_TRUE(harness().press(*window->BevelButton3()));
-    EXPECT_EQ(window->Label3()->Text(), "-1");
+    ASSERT_TRUE(harness().press(*window->BevelButton3()));  // takes the two that are left
+    EXPECT_EQ(Module1::GuessesRemaining, 0);
+    EXPECT_EQ(window->Label3()->Text(), "0");
     EXPECT_EQ(window->Timer3()->Mode(), 2);
     EXPECT_EQ(window->BevelButton3()->Caption(), "Second Hint");
     EXPECT_EQ(Box(1)->Text(), "c");

@@ -147,10 +147,31 @@ TEST_F(GameTest, LastGuessStillScoresAndTheBoardOpensAfterTheClearing) {
     EXPECT_TRUE(rt::GetImplicitWindow_(Window3::kClassName));
 }
 
-TEST_F(GameTest, RowsPastTheLastGuessGoNegativeWithoutEndingTheGame) {
-    rt::Ref<Window1> window = StartGame();
-    Module1::GuessesRemaining = 0;  // as an expiry can leave it
-    TypeAlong(WrongRow());
-    EXPECT_EQ(window->Label3()->Text(), "-1");
-    EXPECT_EQ(window->Timer3()->Mode(), 0);
+// The countdown's expiry that takes the last guess lets play go on with 0 left; the next row
+// the player submits, solved or not, then ends the game instead of going below 0.
+TEST_F(GameTest, RowCheckAfterTheCountdownTookTheLastGuessEndsTheGame) {
+    struct Case {
+        const char* player;
+        bool solves;
+    };
+    for (const Case& c : {Case{"fails row 1", false}, Case{"solves the word in row 1", true}}) {
+        SCOPED_TRACE(c.player);
+        rt::Ref<Window1> window = StartGame();
+        Module1::GuessesRemaining = 1;
+        Advance(9000);  // nine seconds into the countdown; its expiry takes the last guess
+        TypeAlong(Module1::CurrentWord.str().substr(0, 3));
+        Advance(1000);
+        ASSERT_EQ(window->Label3()->Text(), "0");
+        ASSERT_EQ(window->Timer3()->Mode(), 0);
+
+        TypeAlong(c.solves ? Module1::CurrentWord.str().substr(3) : "z");
+        EXPECT_EQ(Module1::GuessesRemaining, 0);
+        EXPECT_EQ(window->Label3()->Text(), "0");
+        EXPECT_EQ(window->Timer3()->Mode(), 2);
+        EXPECT_EQ(Module1::StudentScore, c.solves ? 100 : 0);  // the word is still scored
+        Advance(6000);
+        EXPECT_FALSE(OpenGameWindow());
+        if (rt::Ref<rt::Window> board = rt::GetImplicitWindow_(Window3::kClassName))
+            board->Close();
+    }
 }

@@ -84,3 +84,77 @@ TEST_F(GameTest, ASolvedWordTakesTheFocusOutOfTheGrid) {
     EXPECT_FALSE(harness().typeIntoFocus("x"));  // keys reach no letter box until the next word
     EXPECT_EQ(Module1::GuessesRemaining, guesses);
 }
+
+// Once a word is solved its rows stay editable through the pause, but nothing entered there may
+// judge a row: the counter already names the row below the solution, whose check would open a
+// further row in which the same word could be typed and scored again.
+struct AfterSolution {
+    const char* player;  // what the player does
+    int32_t solvedRow;
+    int32_t delay;  // ms after the solution: the pause, or the clearing before its first tick
+    enum class Entry { TypedLetters, Paste, Hint } entry;
+};
+
+void PrintTo(const AfterSolution& c, std::ostream* out) {
+    *out << c.player;
+}
+
+class AfterSolutionTest : public GameTest, public ::testing::WithParamInterface<AfterSolution> {};
+
+TEST_P(AfterSolutionTest, NothingEnteredIntoTheSolvedWordChecksARowOrScores) {
+    const AfterSolution& c = GetParam();
+    rt::Ref<Window1> window = StartGame();
+    Module1::GuessesRemaining = 50;
+    SolveInRow(c.solvedRow);
+    const int32_t score = Module1::StudentScore;
+    const int32_t guesses = Module1::GuessesRemaining;
+    Advance(c.delay);
+
+    const int32_t fourth = 4 * c.solvedRow;
+    switch (c.entry) {
+        case AfterSolution::Entry::TypedLetters:
+            // Clicks the fourth box and types two letters: the first makes two and is refused,
+            // the second is a letter on its own.
+            ASSERT_TRUE(harness().click(*Box(fourth)));
+            TypeAlong("xx");
+            EXPECT_EQ(Box(fourth)->Text(), "x");
+            break;
+        case AfterSolution::Entry::Paste:
+            ASSERT_TRUE(harness().paste(*Box(fourth), "qq"));
+            break;
+        case AfterSolution::Entry::Hint:
+            // Deletes the fourth letter, and the hint puts it back into the row being played.
+            ASSERT_TRUE(harness().deleteBackward(*Box(fourth)));
+            ASSERT_TRUE(harness().press(*window->BevelButton3()));
+            EXPECT_EQ(Box(fourth)->Text(), Module1::L4);
+            break;
+    }
+
+    EXPECT_EQ(Module1::StudentScore, score);
+    EXPECT_EQ(Module1::GuessNumber, c.solvedRow + 1);
+    EXPECT_EQ(Module1::GuessesRemaining, guesses - (c.entry == AfterSolution::Entry::Hint ? 3 : 0));
+    for (int32_t n = fourth + 1; n <= 28; ++n) EXPECT_FALSE(Box(n)->Visible()) << n;
+    EXPECT_EQ(window->Timer3()->Mode(), 0);
+
+    // The next word comes as after any solution, and its first row is checked as usual.
+    Advance(5100 - c.delay);
+    EXPECT_EQ(Module1::GuessNumber, 1);
+    Advance(200);
+    TypeAlong(WrongRow());
+    EXPECT_EQ(Module1::GuessNumber, 2);
+    EXPECT_TRUE(Box(5)->Visible());
+    EXPECT_EQ(Module1::StudentScore, score);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, AfterSolutionTest,
+    ::testing::Values(AfterSolution{"solves row 1, then types two letters into its fourth box", 1,
+                                    1000, AfterSolution::Entry::TypedLetters},
+                      AfterSolution{"the same once the clearing is armed, before its first tick", 1,
+                                    5050, AfterSolution::Entry::TypedLetters},
+                      AfterSolution{"solves row 2, then pastes into its fourth box", 2, 1000,
+                                    AfterSolution::Entry::Paste},
+                      AfterSolution{"solves row 1, deletes the fourth letter and takes a hint", 1,
+                                    1000, AfterSolution::Entry::Hint},
+                      AfterSolution{"solves row 4, deletes the fourth letter and takes a hint", 4,
+                                    1000, AfterSolution::Entry::Hint}));
