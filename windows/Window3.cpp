@@ -1,13 +1,17 @@
 #include "windows/Window3.h"
 
+#include <climits>
 #include <optional>
 #include <vector>
 
 #include "app/ClassRegistration.h"
 #include "app/ControlCreation.h"
 #include "app/DesignLists.h"
+#include "app/Module1.h"
 #include "app/Resources.h"
 #include "game_window/layout/Window1.h"
+#include "runtime/core/Text.h"
+#include "runtime/db/VariantToInt32.h"
 #include "runtime/media/Sound.h"
 #include "runtime/ui/Runtime.h"
 #include "runtime/ui/SetProperties.h"
@@ -74,6 +78,54 @@ rt::String DataListList() {
         .string("DataField", "")
         .string("InitialParent", "")
         .list();
+}
+
+constexpr int32_t kInsertAttempts = 11;  // the first and at most ten retries
+constexpr const char* kConnectRefused = "Cound not connect to db4 database...";
+constexpr const char* kGaveUp = "Quadralune was prevented by server from saving this score...";
+
+// The write lock is taken before the last Idx is read, so that no other copy of the game on the
+// same file can store a row in between: while one copy stores, the other waits at its BEGIN.
+constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
+constexpr const char* kLastIdxQuery = "SELECT Idx FROM Scores ORDER BY Idx DESC LIMIT 1";
+
+// The board's rule for the next Idx, applied to the table as it is now: the last Idx by Idx plus
+// one (the largest Int32 stays itself), 1 for an empty table. Nothing when the table cannot be
+// read; the database's error is set then.
+std::optional<int32_t> NextIdxNow(rt::SQLiteDatabase& db) {
+    rt::Ref<rt::RecordSet> last = db.SQLSelect(kLastIdxQuery);
+    if (!last)
+        return std::nullopt;
+    if (last->RecordCount() == 0)
+        return 1;
+    const int32_t idx = rt::VariantToInt32(last->Field("Idx")->Value());
+    return idx == INT32_MAX ? INT32_MAX : idx + 1;
+}
+
+// One attempt, all in one write transaction: the lock, the Idx that follows the last stored one
+// at this moment, the insert and its commit. The opening's NextIdx may be stale by now (another
+// copy stored meanwhile), so NextIdx and the board's label take the Idx the row gets. A commit
+// that the database refuses (another connection still reading, say) has stored nothing, so it
+// counts as a failed attempt like the others; the transaction is undone, so the next attempt
+// starts clean and reads the Idx again.
+bool StoreOnce(Window3& board) {
+    rt::SQLiteDatabase& db = *Module1::db;
+    db.SQLExecute(kBeginWrite);
+    if (db.Error())
+        return false;
+    if (std::optional<int32_t> idx = NextIdxNow(db)) {
+        Module1::NextIdx = *idx;
+        board.Label3()->setText(rt::Str(*idx));
+        Module1::rec->IntegerColumn("Idx", *idx);  // keeps its place, the first column
+        db.InsertRecord("Scores", Module1::rec);
+        if (!db.Error()) {
+            db.Commit();
+            if (!db.Error())
+                return true;
+        }
+    }
+    db.Rollback();
+    return false;
 }
 
 using enum Visibility;
@@ -225,4 +277,28 @@ void Window3::Timer1_Action(rt::Timer&) {}
 void Window3::BevelButton4_Action(rt::BevelButton&) {
     Click()->Play();
     rt::Quit(0);  // the runtime closes the windows; the board closes none itself
+}
+
+void Window3::InsertScore() {
+    if (!Module1::db->Connect()) {
+        rt::MsgBox(kConnectRefused);
+        return;
+    }
+    Module1::rec = rt::make<rt::DatabaseRecord>();
+    Module1::rec->IntegerColumn("Idx", Module1::NextIdx);
+    Module1::rec->Column("Name", Module1::StudentName);
+    Module1::rec->IntegerColumn("Score", Module1::StudentScore);
+    Module1::rec->DateColumn("Date", Module1::myDate);
+
+    for (int32_t attempt = 1;; ++attempt) {
+        if (StoreOnce(*this))
+            return;
+        if (attempt == kInsertAttempts) {
+            rt::MsgBox(kGaveUp);
+            return;
+        }
+        // A missing sound file must not cost the player the score: the retries go on unheard.
+        if (rt::Ref<rt::Sound> retry = NoSound())
+            retry->Play();
+    }
 }

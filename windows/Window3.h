@@ -70,7 +70,9 @@ class Window3 : public rt::Window {
     void Event_Close();
     // Does nothing.
     void AddScoresRow();
-    // Appends the game's score to Scores, with up to ten retries.
+    // Appends the game's score to Scores, with up to ten retries. Each attempt takes the write
+    // lock first and gives the row the Idx after the last one stored at that moment, which also
+    // becomes NextIdx and the text of Label3.
     void InsertScore();
 
     // The design lists: the window's own, and each control's by its name ("Canvas1", ...).

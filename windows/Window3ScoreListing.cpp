@@ -1,5 +1,5 @@
-// The score board's opening and closing and the store of the game's score: what the board does
-// with db4.sqlite. The window class itself, its controls and its buttons are in Window3.cpp.
+// The score board's opening and closing: what the board does with db4.sqlite. The window class
+// itself, its controls, its buttons and the store of the game's score are in Window3.cpp.
 #include "windows/Window3.h"
 
 #include <climits>
@@ -40,10 +40,6 @@ constexpr int32_t kRowsBeforeFanfare = 15;
 // Indices 0 to 10, the first eleven rows, earn the top-ten title.
 constexpr int32_t kFirstIndexPastTopTen = 11;
 
-constexpr int32_t kInsertAttempts = 11;  // the first and at most ten retries
-constexpr const char* kConnectRefused = "Cound not connect to db4 database...";
-constexpr const char* kGaveUp = "Quadralune was prevented by server from saving this score...";
-
 // The stored Idx plus one; a table whose highest Idx is already the largest Int32 gets that
 // number again rather than an overflow.
 int32_t FollowingIdx(int32_t lastIdx) {
@@ -57,20 +53,6 @@ rt::Ref<rt::RecordSet> PlayerRows() {
         return nullptr;
     statement->Bind(0, Module1::StudentName);
     return statement->SQLSelect();
-}
-
-// One attempt: the insert, and its commit when the insert went through. A commit that the
-// database refuses (another connection still reading, say) has stored nothing, so it counts as a
-// failed attempt; the transaction it left open is undone first, so the next attempt starts clean.
-bool StoreOnce() {
-    Module1::db->InsertRecord("Scores", Module1::rec);
-    if (Module1::db->Error())
-        return false;
-    Module1::db->Commit();
-    if (!Module1::db->Error())
-        return true;
-    Module1::db->Rollback();
-    return false;
 }
 
 }  // namespace
@@ -164,27 +146,3 @@ void Window3::Event_Close() {
 }
 
 void Window3::AddScoresRow() {}
-
-void Window3::InsertScore() {
-    if (!Module1::db->Connect()) {
-        rt::MsgBox(kConnectRefused);
-        return;
-    }
-    Module1::rec = rt::make<rt::DatabaseRecord>();
-    Module1::rec->IntegerColumn("Idx", Module1::NextIdx);
-    Module1::rec->Column("Name", Module1::StudentName);
-    Module1::rec->IntegerColumn("Score", Module1::StudentScore);
-    Module1::rec->DateColumn("Date", Module1::myDate);
-
-    for (int32_t attempt = 1;; ++attempt) {
-        if (StoreOnce())
-            return;
-        if (attempt == kInsertAttempts) {
-            rt::MsgBox(kGaveUp);
-            return;
-        }
-        // A missing sound file must not cost the player the score: the retries go on unheard.
-        if (rt::Ref<rt::Sound> retry = NoSound())
-            retry->Play();
-    }
-}

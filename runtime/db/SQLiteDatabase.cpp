@@ -1,20 +1,57 @@
 #include "runtime/db/SQLiteDatabase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <iterator>
+#include <numeric>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include <sqlite3.h>
 
 #include "runtime/core/Date.h"
 #include "runtime/core/Exceptions.h"
+#include "runtime/db/DatabaseTestHooks.h"
 
 namespace rt {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 200;  // a locked database is an error, not a hang
+// A lock that another program holds for a moment is waited for; one that stays is an error, not
+// a hang.
+constexpr std::chrono::milliseconds kBusyTimeout{200};
+
+std::atomic<std::chrono::milliseconds::rep>& busyTimeoutMs() {
+    static std::atomic<std::chrono::milliseconds::rep> ms{kBusyTimeout.count()};
+    return ms;
+}
+
+std::function<void()>& busyObserver() {
+    static std::function<void()> o;
+    return o;
+}
+
+// SQLite's busy handler for every connection, the same back-off as its own busy timeout: short
+// sleeps first, then longer ones, until the timeout is spent. `count` is the number of earlier
+// calls for the same lock; nonzero asks SQLite to try again.
+int waitForLock(void*, int count) {
+    if (busyObserver())
+        busyObserver()();
+    static constexpr int64_t kDelays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    constexpr size_t kLast = std::size(kDelays) - 1;  // the longest, repeated from there on
+    const size_t step = std::min(static_cast<size_t>(count), kLast);
+    const int64_t waited = std::accumulate(kDelays, kDelays + step, int64_t{0}) +
+                           kDelays[kLast] * static_cast<int64_t>(static_cast<size_t>(count) - step);
+    const int64_t delay = kDelays[step];
+    const int64_t left = busyTimeoutMs().load() - waited;
+    if (left <= 0)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(delay, left)));
+    return 1;
+}
 
 int32_t& pendingRefusals() {
     static int32_t count = 0;
@@ -168,7 +205,8 @@ bool SQLiteDatabase::Connect() {
     if (rc != SQLITE_OK)
         return fail(handle, rc,
                     handle ? String(sqlite3_errmsg(handle)) : String(sqlite3_errstr(rc)));
-    rc = sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    // Set before the schema is read, so that the check waits for a lock as a write does.
+    rc = sqlite3_busy_handler(handle, &waitForLock, nullptr);
     if (rc != SQLITE_OK)
         return fail(handle, rc, String(sqlite3_errmsg(handle)));
     rc = sqlite3_set_authorizer(handle, &SQLiteDatabase::authorize, this);
@@ -456,6 +494,18 @@ int32_t SQLiteDatabase::PendingInsertRefusals_() {
 
 void SQLiteDatabase::SetObserver_(std::function<void(const SQLiteDatabase&, DatabaseEvent)> o) {
     observer() = std::move(o);
+}
+
+void SetDatabaseBusyTimeout_(std::chrono::milliseconds wait) {
+    busyTimeoutMs() = (wait.count() > 0 ? wait : kBusyTimeout).count();
+}
+
+std::chrono::milliseconds DatabaseBusyTimeout_() {
+    return std::chrono::milliseconds(busyTimeoutMs().load());
+}
+
+void SetDatabaseBusyObserver_(std::function<void()> o) {
+    busyObserver() = std::move(o);
 }
 
 }  // namespace rt

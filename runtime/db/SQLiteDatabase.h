@@ -39,7 +39,8 @@ class SQLiteDatabase : public Object {
 
     // Opens the database file for reading and writing (read-only when the file is) and checks that
     // it is an SQLite database. Never creates a file: a missing file fails. True on success, also
-    // when already connected. A locked database waits at most about 200 ms, then fails.
+    // when already connected. A database that another connection has locked is waited for, here
+    // as in every operation, at most about 200 ms; then the operation fails (SQLITE_BUSY).
     bool Connect();
     bool IsConnected() const { return db_ != nullptr; }
 

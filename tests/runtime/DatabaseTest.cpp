@@ -4,17 +4,22 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
 
 #include "runtime/core/Date.h"
 #include "runtime/db/DatabaseRecord.h"
+#include "runtime/db/DatabaseTestHooks.h"
 #include "runtime/db/RecordSet.h"
 #include "runtime/db/SQLiteDatabase.h"
 #include "runtime/db/VariantToInt32.h"
@@ -52,6 +57,61 @@ class RawConnection {
     sqlite3* db_ = nullptr;
 };
 
+// Another program that holds a lock for a moment: it takes the lock at once, and a thread of its
+// own lets go as soon as an operation of ours has been seen waiting for it (or when the test has
+// done without waiting).
+class BriefLock {
+  public:
+    BriefLock(const fs::path& file, const char* take, const char* release) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        // Letting go may meet the waiter's short-lived read lock; that is waited out.
+        EXPECT_EQ(sqlite3_busy_timeout(db_, 5000), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, take, nullptr, nullptr, nullptr), SQLITE_OK) << take;
+        SetDatabaseBusyObserver_([this] {
+            std::lock_guard lock(mutex_);
+            ++waits_;
+            seen_.notify_one();
+        });
+        releaser_ = std::thread([this, release] {
+            std::unique_lock lock(mutex_);
+            seen_.wait(lock, [this] { return waits_ > 0 || done_; });
+            lock.unlock();
+            released_ = sqlite3_exec(db_, release, nullptr, nullptr, nullptr);
+        });
+    }
+    ~BriefLock() {
+        join();
+        sqlite3_close(db_);
+    }
+    // How often our side waited; the lock is gone once this returns.
+    int waits() {
+        join();
+        return waits_;
+    }
+
+  private:
+    void join() {
+        if (!releaser_.joinable())
+            return;
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        seen_.notify_one();
+        releaser_.join();
+        SetDatabaseBusyObserver_({});
+        EXPECT_EQ(released_, SQLITE_OK);
+    }
+
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+    std::condition_variable seen_;
+    int waits_ = 0;
+    bool done_ = false;
+    int released_ = SQLITE_OK;
+    std::thread releaser_;
+};
+
 class DatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -63,6 +123,8 @@ class DatabaseTest : public ::testing::Test {
     void TearDown() override {
         SQLiteDatabase::RefuseInserts_(0);
         SQLiteDatabase::SetObserver_(nullptr);
+        SetDatabaseBusyObserver_({});
+        SetDatabaseBusyTimeout_(std::chrono::milliseconds(0));
         std::error_code ignored;
         fs::permissions(file, fs::perms::owner_all, ignored);
         fs::remove_all(dir, ignored);
@@ -283,6 +345,46 @@ TEST_F(DatabaseTest, LockedDatabaseGivesErrorsNotHangs) {
     EXPECT_FALSE(db->Error()) << db->ErrorMessage().str();
     db->Commit();
     EXPECT_EQ(RawConnection(file).count(), 3);
+}
+
+// A lock that another program holds for a moment is waited for, by the check of Connect as by
+// every write: the operation succeeds once the lock is gone. The lock is let go only after our
+// side has been seen waiting, so each case shows a real wait.
+TEST_F(DatabaseTest, BriefLocksAreWaitedFor) {
+    const struct {
+        const char* what;
+        const char* take;
+        const char* release;
+    } cases[] = {
+        {"connect", "BEGIN EXCLUSIVE", "ROLLBACK"},
+        {"insert", "BEGIN IMMEDIATE", "ROLLBACK"},
+        {"begin immediate", "BEGIN IMMEDIATE", "ROLLBACK"},
+        {"commit", "BEGIN; SELECT count(*) FROM Scores", "COMMIT"},
+    };
+    int32_t idx = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string what = c.what;
+        Ref<SQLiteDatabase> db = open(file);
+        if (what != "connect")
+            ASSERT_TRUE(db->Connect());
+        if (what == "commit")
+            db->InsertRecord("Scores", score(++idx, c.what, 1));
+
+        BriefLock other(file, c.take, c.release);
+        if (what == "connect") {
+            EXPECT_TRUE(db->Connect()) << db->ErrorMessage().str();
+        } else if (what == "insert") {
+            db->InsertRecord("Scores", score(++idx, c.what, 1));
+        } else if (what == "begin immediate") {
+            db->SQLExecute("BEGIN IMMEDIATE");
+        } else {
+            db->Commit();
+        }
+        EXPECT_FALSE(db->Error()) << db->ErrorMessage().str();
+        EXPECT_GT(other.waits(), 0);
+        db->Close();
+    }
 }
 
 TEST_F(DatabaseTest, ReadOnlyFileReadsButRefusesWrites) {
