@@ -30,9 +30,11 @@ class FolderItem : public Object {
     String Name() const;     // the last path component ("Click.mp3")
     String NativePath() const;
 
-    // The file decoded as a sound or a picture; nil when it is missing, unreadable or not a
-    // sound (picture) file. Never raises for a bad file.
+    // The file as a sound (Sound::Open): one that plays as silence when the file is missing,
+    // unreadable or not a sound file. Never nil, never raises.
     Ref<Sound> OpenAsSound() const;
+    // The file decoded as a picture; nil when it is missing, unreadable or not a picture file.
+    // Never raises for a bad file.
     Ref<Picture> OpenAsPicture() const;
 
     const std::filesystem::path& path() const { return path_; }

@@ -2,6 +2,7 @@
 // test itself, so nothing here depends on the shipped resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +149,9 @@ TEST_F(SoundTest, WavAndMp3OpenNamedAfterTheirFile) {
     EXPECT_EQ(heard, expected);
 }
 
-TEST_F(SoundTest, BadSoundFilesOpenAsNil) {
+// A file that cannot be loaded still gives a sound, one that nobody hears: its Play and Stop do
+// nothing, and standard error names the file once, however often it is opened.
+TEST_F(SoundTest, BadSoundFilesOpenSilentAndAreNamedOnce) {
     Bytes wav = wavBytes();
     fs::create_directory(dir.path() / "Folder.wav");
     const std::vector<std::pair<std::string, Bytes>> cases = {
@@ -162,15 +165,45 @@ TEST_F(SoundTest, BadSoundFilesOpenAsNil) {
         {"odd-chunk.wav",
          "RIFF" + Bytes("\x0f\x00\x00\x00", 4) + "WAVEjunk" + Bytes("\x03\x00\x00\x00", 4) + "abc"},
     };
-    for (const auto& [name, bytes] : cases)
-        EXPECT_FALSE(make<FolderItem>(dir.write(name, bytes))->OpenAsSound()) << name;
-    EXPECT_FALSE(make<FolderItem>(dir.path() / "missing.mp3")->OpenAsSound());
-    EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.wav")->OpenAsSound());
+    std::vector<fs::path> files = {dir.path() / "missing.mp3", dir.path() / "Folder.wav"};
+    for (const auto& [name, bytes] : cases) files.push_back(dir.write(name, bytes));
+
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        ::testing::internal::CaptureStderr();
+        Ref<Sound> sound = make<FolderItem>(file)->OpenAsSound();
+        Ref<Sound> again = Sound::Open(file);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(sound);
+        ASSERT_TRUE(again);
+        EXPECT_FALSE(sound->Loaded_());
+        EXPECT_EQ(sound->name().str(), file.stem().string());
+        sound->Play();
+        sound->Stop();
+        EXPECT_TRUE(heard.empty());
+        // The decoder may add notes of its own about a broken file; this system's line is one.
+        const std::string line = "Sound \"" + file.string() + "\" cannot be loaded";
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find("Sound \"", at + 1), std::string::npos) << said;
+    }
+    Ref<Sound> good = Sound::Open(dir.write("good.wav", wav));
+    EXPECT_TRUE(good->Loaded_());
+}
+
+bool SdlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libSDL2") != std::string::npos)
+            return true;
+    return false;
 }
 
 // Processes of their own, so that the audio output is chosen afresh: with a driver that does not
-// exist, or without the mixer library, sounds must still open (silently) and play without harm,
-// a file that is no sound is still refused, and the exit is clean.
+// exist, or without the mixer library, sounds must still open and play without harm (unheard),
+// a file that is no sound is still told apart, SDL does not stay in the process, and the exit is
+// clean.
 TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -192,13 +225,13 @@ TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
                 c.setUp();
                 Ref<Sound> a = Sound::Open(wav);
                 Ref<Sound> b = Sound::Open(mp3);
-                bool ok = a && b && !Sound::Open(bad) && Sound::SilentOutput_();
-                if (ok) {
-                    a->Play();
-                    b->Play();
-                    a->Stop();
-                    ok = !Sound::DeviceOpen_();
-                }
+                bool ok = a->Loaded_() && b->Loaded_() && !Sound::Open(bad)->Loaded_();
+                a->Play();
+                b->Play();
+                a->Stop();
+                // Nothing will be heard: the mixer's libraries are given back.
+                ok = ok && Sound::SilentOutput_() && !Sound::DeviceOpen_() &&
+                     !Sound::MixerLoaded_() && !SdlMapped();
                 // This process made its own copy of the fixture files (the test ran afresh in it).
                 fs::remove_all(dir.path());
                 std::exit(ok ? 0 : 1);
@@ -282,72 +315,21 @@ TEST(AudioDeviceDeathTest, OpensToPlayAndClosesWhenIdle) {
     });
 }
 
-#ifdef VERBALUNE_SOUND_CHECK
-bool SdlMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line))
-        if (line.find("libSDL2") != std::string::npos)
-            return true;
-    return false;
-}
-
-// The device tried by the sound check, in processes of their own. Without a device the program
-// never maps SDL, and sounds still open and play silently. With one, the sounds played while the
-// check runs start once it answers, unless stopped meanwhile. Without the check the program tries
-// the device itself.
-std::string SoundCheckScenario(const std::string& driver, const fs::path& check,
-                               const fs::path& shortWav, const fs::path& longMp3) {
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
-    Sound::CheckOutputWith(check);
-    Ref<Sound> click = Sound::Open(shortWav);
-    Ref<Sound> tune = Sound::Open(longMp3);
-    if (!click || !tune)
-        return "the sounds did not open";
-    tune->Play();
-    click->Play();
-    click->Stop();
-    const bool withoutCheck = !fs::exists(check);  // the first Play then opened the device
-    if (driver != "dummy") {
-        if (!Sound::SilentOutput_() || Sound::DeviceOpen_())
-            return "a machine without a device is not silent";
-        tune->Play();
-        return SdlMapped() ? "SDL was loaded into the program" : "";
-    }
-    if (withoutCheck != Sound::DeviceOpen_())
-        return withoutCheck ? "no check, yet the device waits"
-                            : "the device opened before the answer";
-    if (Sound::SilentOutput_() || !Sound::DeviceOpen_())
-        return "the device did not open after the answer";
-    if (!tune->Playing_())
-        return "the sound played during the check did not start";
-    if (click->Playing_())
-        return "the sound stopped during the check started";
-    return "";
-}
-
-TEST(SoundCheckDeathTest, DecidesBeforeSdlEntersTheProgram) {
+// The device on ALSA, in a process of its own: on a machine without a sound card the attempt
+// must leave standard error empty (libasound prints a line for every failed lookup of a card by
+// default); on one with a card the sound plays. Either way the sound is asked for and the
+// program goes on.
+TEST(AudioDeviceDeathTest, TheSoundLibrariesKeepQuiet) {
     TempDir dir;
-    fs::path shortWav = dir.write("Click.wav", wavBytes());
-    Bytes frames;
-    for (int i = 0; i < 50; ++i) frames += mp3Bytes();  // some twenty seconds
-    fs::path longMp3 = dir.write("Tune.mp3", frames);
-    struct Case {
-        const char* driver;
-        fs::path check;
-    };
-    const Case cases[] = {
-        {"no-such-audio-driver", VERBALUNE_SOUND_CHECK},
-        {"dummy", VERBALUNE_SOUND_CHECK},
-        {"dummy", dir.path() / "no-such-sound-check"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.driver) + " " + c.check.string());
-        ExpectScenarioPasses(
-            dir, [&] { return SoundCheckScenario(c.driver, c.check, shortWav, longMp3); });
-    }
+    fs::path click = dir.write("Click.wav", wavBytes());
+    ExpectScenarioPasses(dir, [&] {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        Ref<Sound> sound = Sound::Open(click);
+        sound->Play();
+        return Sound::SilentOutput_() == Sound::DeviceOpen_() ? "the output is both or neither"
+                                                              : "";
+    });
 }
-#endif
 
 TEST(Picture, PngOpensWithItsSize) {
     TempDir dir;
