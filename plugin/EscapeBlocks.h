@@ -5,21 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "plugin/Lanes.h"
+
 // The vector steps that the decoders of escapes ("=" and "%" with two hexadecimal digits) share:
 // the value of every byte of a block at once, as an escape where the sign stands and as itself
 // elsewhere, and the squeezing out of the bytes that give nothing. SSE2 only, which every x86-64
 // processor has.
 namespace textcodec {
 
-// The value of each byte as a hexadecimal digit of either case, 0 for any other byte: unsigned
-// "d <= 9" as min(d, 9) == d, since SSE2 compares bytes only as signed numbers.
+namespace escape_sse2 {
+#include "plugin/HexDigitSteps.inl"
+}  // namespace escape_sse2
+
+// The value of each byte as a hexadecimal digit of either case, 0 for any other byte.
 inline __m128i HexDigits(__m128i c) {
-    const __m128i digit = _mm_sub_epi8(c, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(digit, _mm_set1_epi8(9)), digit);
-    const __m128i letter = _mm_sub_epi8(_mm_or_si128(c, _mm_set1_epi8(0x20)), _mm_set1_epi8('a'));
-    const __m128i isLetter = _mm_cmpeq_epi8(_mm_min_epu8(letter, _mm_set1_epi8(5)), letter);
-    return _mm_or_si128(_mm_and_si128(digit, isDigit),
-                        _mm_and_si128(_mm_add_epi8(letter, _mm_set1_epi8(10)), isLetter));
+    return escape_sse2::HexDigitValues<Sse2Lanes>(c);
 }
 
 // Drops bytes from groups of eight: SSE2 has no byte shuffle, so each kept byte moves down by

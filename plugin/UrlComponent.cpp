@@ -1,6 +1,6 @@
 #include "plugin/UrlComponent.h"
 
-#include <immintrin.h>
+#include <emmintrin.h>
 
 #include <algorithm>
 #include <bit>
@@ -8,7 +8,7 @@
 
 #include "plugin/Bytes.h"
 #include "plugin/EscapeBlocks.h"
-#include "plugin/EscapeWriter.h"
+#include "plugin/UrlComponentAvx2.h"
 #include "plugin/Vectors.h"
 
 namespace textcodec {
@@ -117,44 +117,10 @@ size_t UrlComponentEncodedLength(const uint8_t* in, size_t n) {
     return n + 2 * escaped;
 }
 
-namespace {
-
-// The unreserved bytes among 16, all ones: letters (either case, as one range once the case bit
-// is set), digits, "-", "_" and ".", each range as one signed comparison moved to start at the
-// lowest value.
-inline __m128i UnreservedBytes(__m128i c) {
-    auto within = [](__m128i v, char from, int count) {
-        return _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(-128 - from))),
-                              _mm_set1_epi8(static_cast<char>(-128 + count)));
-    };
-    return _mm_or_si128(
-        _mm_or_si128(within(_mm_or_si128(c, _mm_set1_epi8(0x20)), 'a', 26), within(c, '0', 10)),
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(c, _mm_set1_epi8('-')),
-                                  _mm_cmpeq_epi8(c, _mm_set1_epi8('_'))),
-                     _mm_cmpeq_epi8(c, _mm_set1_epi8('.'))));
-}
-
-// 16 bytes at a time through byte shuffles, while there is room for all they can take; returns
-// where it stopped in the input and the output.
-TEXTCODEC_WIDE size_t EncodeWide(const uint8_t* in, size_t n, uint8_t* out, size_t capacity,
-                                 size_t& o) {
-    size_t i = 0;
-    for (; n - i >= 16 && capacity - o >= 16 * 3 + 16; i += 16) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
-        const uint32_t escapes =
-            ~static_cast<uint32_t>(_mm_movemask_epi8(UnreservedBytes(c))) & 0xFFFF;
-        uint8_t* start = out + o;
-        WriteEscaped16(c, escapes, kPercent, start);
-        o = static_cast<size_t>(start - out);
-    }
-    return i;
-}
-
-}  // namespace
-
 uint8_t* UrlComponentEncode(const uint8_t* in, size_t n, uint8_t* out, size_t capacity) {
     size_t o = 0;
-    size_t i = WideVectors() ? EncodeWide(in, n, out, capacity, o) : 0;
+    ResetVectorPath(CodecPass::kUrlComponentEncode);
+    size_t i = WideVectors() ? url::avx2::EncodeBlocks(in, n, out, capacity, o) : 0;
     // One 4-byte store per input byte (the fourth byte lands behind the output, where the next
     // store covers it), eight bytes per step while there is room for them all. The eight bytes
     // are loaded once into a register: read from memory one by one, each would have to wait for
@@ -201,6 +167,9 @@ uint8_t* UrlComponentDecode(const uint8_t* in, size_t n, uint8_t* out, size_t ca
     size_t pos = 0;  // the first input byte not yet taken
     size_t o = 0;
     size_t base = 0;
+    ResetVectorPath(CodecPass::kUrlComponentDecode);
+    if (n >= kBlock + 8)
+        ReportVectorPath(CodecPass::kUrlComponentDecode, VectorPath::kSse2);
     // A block's escapes read two digits past it and the copies 8 bytes past their end; the copies
     // write at most 8 bytes past the block's last output.
     for (; n - base >= kBlock + 8 && capacity - o >= base + kBlock + 16 - pos; base += kBlock) {

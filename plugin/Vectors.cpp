@@ -1,7 +1,5 @@
 #include "plugin/Vectors.h"
 
-#include <atomic>
-
 namespace textcodec {
 namespace {
 
@@ -11,13 +9,21 @@ bool ProcessorHasWideVectors() {
            __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }
 
+// Whether the processor has the wide paths: unknown (-1) until the first call finds out. A plain
+// atomic rather than a function-local static, whose guard would need the C++ runtime library, and
+// the plug-in is to need libc only. Two first calls at once both find the same answer.
+std::atomic<int8_t> gWideAvailable{-1};
 std::atomic<bool> gWideVectorsAllowed{true};
 
 }  // namespace
 
 bool WideVectors() {
-    static const bool available = ProcessorHasWideVectors();
-    return available && gWideVectorsAllowed.load(std::memory_order_relaxed);
+    int8_t available = gWideAvailable.load(std::memory_order_relaxed);
+    if (available < 0) {
+        available = ProcessorHasWideVectors() ? 1 : 0;
+        gWideAvailable.store(available, std::memory_order_relaxed);
+    }
+    return available != 0 && gWideVectorsAllowed.load(std::memory_order_relaxed);
 }
 
 void AllowWideVectors(bool allowed) {

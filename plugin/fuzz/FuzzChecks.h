@@ -55,11 +55,4 @@ inline std::string EncodeQuotedPrintableExactly(const uint8_t* in, size_t n) {
                              textcodec::QuotedPrintableEncode);
 }
 
-// The escape at in[i] ("=" or "%" and up to two digits): missing or other characters count 0.
-inline char EscapeAt(const uint8_t* in, size_t i, size_t n) {
-    int high = i + 1 < n ? textcodec::RuleHexDigit(in[i + 1]) : 0;
-    int low = i + 2 < n ? textcodec::RuleHexDigit(in[i + 2]) : 0;
-    return static_cast<char>(high * 16 + low);
-}
-
 }  // namespace fuzzing

@@ -2,19 +2,19 @@
 
 #include "plugin/Base64.h"
 #include "plugin/Vectors.h"
+#include "plugin/fuzz/Base64Rules.h"
 #include "plugin/fuzz/FuzzChecks.h"
 
 using namespace textcodec;
 
-// The first four bytes choose the line length, negative ones included; the rest is the data.
+// The first four bytes choose the line length, any Int32: negative, 0 and huge ones too; the rest
+// is the data.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int32_t lineWrap = 76;
     if (size >= 4) {
         std::memcpy(&lineWrap, data, 4);
         data += 4;
         size -= 4;
-        if (lineWrap > 4096 || lineWrap < -4096)
-            lineWrap %= 4096;  // huge widths are one line, like no width: keep the fuzzer varied
     }
     auto encode = [&] {
         return fuzzing::RunExactly(
@@ -37,8 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzing::Require(width <= 0 || text.size() - at < static_cast<size_t>(width),
                      "short last line");
 
-    const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    fuzzing::Require(text == Base64ByTheRules(bytes, lineWrap), "encoding follows the rules");
+    const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
     for (bool wide : {false, true}) {
         AllowWideVectors(wide);
         std::string back =

@@ -1,6 +1,7 @@
 #include "plugin/UrlComponent.h"
 #include "plugin/Vectors.h"
 #include "plugin/fuzz/FuzzChecks.h"
+#include "plugin/fuzz/UrlComponentRules.h"
 
 using namespace textcodec;
 
@@ -13,11 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text =
         fuzzing::RunExactly(data, size, UrlComponentEncodedLength, UrlComponentEncode);
     fuzzing::Require(baseline == text, "both ways give the same encoding");
-    for (char c : text) {
-        bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '_' || c == '.' || c == '%';
-        fuzzing::Require(allowed, "only unreserved bytes and escapes");
-    }
+    fuzzing::Require(text == UrlComponentByTheRule(data, size), "encoding follows the rule");
     const auto* encoded = reinterpret_cast<const uint8_t*>(text.data());
     std::string back =
         fuzzing::RunExactly(encoded, text.size(), UrlComponentDecodedLength, UrlComponentDecode);

@@ -8,6 +8,7 @@
 #include "plugin/UrlComponent.h"
 #include "plugin/Vectors.h"
 #include "plugin/fuzz/QuotedPrintableRules.h"
+#include "plugin/fuzz/UrlComponentRules.h"
 
 // The codecs' two ways, the AVX2 one and the SSE2 one that processors without AVX2 take, run on
 // the codec library directly, since the plug-in takes whichever this processor has.
@@ -103,23 +104,6 @@ TEST(VectorPaths, QuotedPrintablePlanOfOtherInput) {
     }
 }
 
-// The URL encoder by its rule, byte by byte: the 65 unreserved bytes stand, all others become
-// "%" and two upper-case digits.
-std::string UrlByTheRule(const std::string& bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-            c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += "0123456789ABCDEF"[c >> 4];
-            out += "0123456789ABCDEF"[c & 15];
-        }
-    }
-    return out;
-}
-
 std::string EncodeUrl(const std::string& bytes) {
     const auto* in = reinterpret_cast<const uint8_t*>(bytes.data());
     std::string out(UrlComponentEncodedLength(in, bytes.size()), '\0');
@@ -141,7 +125,8 @@ TEST(VectorPaths, UrlEncodingFollowsTheRuleBothWays) {
     for (bool wide : {true, false}) {
         AllowWideVectors(wide);
         for (const std::string& bytes : inputs)
-            ASSERT_EQ(EncodeUrl(bytes), UrlByTheRule(bytes)) << (wide ? "wide" : "baseline");
+            ASSERT_EQ(EncodeUrl(bytes), UrlComponentByTheRule(bytes))
+                << (wide ? "wide" : "baseline");
     }
     AllowWideVectors(true);
 }
