@@ -71,10 +71,6 @@ rt::Ref<rt::Picture> MFLogo922() {
     return gMFLogo922.get();
 }
 
-void PrefetchFirstWindowPictures_() {
-    gMFLogo922.prefetch();  // the sign-in window's banner
-}
-
 void Chimes_permaSound_Exit_() {
     gChimes.permaSoundExit();
 }

@@ -29,10 +29,6 @@ rt::Ref<rt::Picture> ace_H350();
 rt::Ref<rt::Picture> ace_S350();
 rt::Ref<rt::Picture> MFLogo922();
 
-// Starts decoding, each on a thread of its own, the pictures that the first window shows, so that
-// they are ready when it is built. Call it first thing in main, on the program's first thread.
-void PrefetchFirstWindowPictures_();
-
 // The release routines of the sound caches (the platform's "Chimes.permaSound.__Exit" and so
 // on): each empties its cache and drops the sound, leaving it marked as tried.
 void Chimes_permaSound_Exit_();

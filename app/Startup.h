@@ -8,8 +8,9 @@
 //
 //   RuntimeInit, initialize, Main_, finalize, RuntimeExit
 //
-// RunProgram() is that whole sequence; the process entry calls it with the desktop presenter
-// installed, the tests with the headless one.
+// RunProgram() is that whole sequence and the process entry's only step. RuntimeInit sets up the
+// presenter that the program was linked with: the desktop one in the game, the headless one in
+// the tests.
 int32_t RunProgram();
 
 // Static set-up: registers the program's sixteen classes and gives the game state its initial

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "runtime/core/Exceptions.h"
 #include "runtime/ui/PropertyTable.h"
@@ -111,7 +112,7 @@ void Listbox::setInitialValue(const String& v) {
     rows_.clear();
     for (std::string_view line : all) rows_.push_back(Row{splitAt(line, '\t')});
     lastIndex_ = ListCount() - 1;
-    changed("Cells");
+    changed("Rows");
 }
 
 void Listbox::setHeadingIndex(int32_t v) {
@@ -180,9 +181,13 @@ void Listbox::setDataField(const String& v) {
 }
 
 void Listbox::AddRow(const String& firstCell) {
-    rows_.push_back(Row{{firstCell}});
+    // Room for every column at once: rows are mostly filled cell by cell right after.
+    Row row;
+    row.cells.reserve(static_cast<size_t>(columnCount_));
+    row.cells.push_back(firstCell);
+    rows_.push_back(std::move(row));
     lastIndex_ = ListCount() - 1;
-    changed("Cells");
+    changed("RowAdded");
 }
 
 String Listbox::Cell(int32_t row, int32_t column) const {
@@ -209,7 +214,7 @@ void Listbox::DeleteAllRows() {
     rows_.clear();
     lastIndex_ = -1;
     scrollPosition_ = 0;
-    changed("Cells");
+    changed("Rows");
 }
 
 String Listbox::Heading(int32_t column) const {

@@ -9,6 +9,11 @@
 namespace rt {
 
 // A list of rows of text cells with optional column headings. Rows and columns count from 0.
+//
+// Changes to the rows are named by what they touched, so that a presenter can mirror a long list
+// in time proportional to the change: "Rows" (every row replaced: emptied, or set from the initial
+// value), "RowAdded" (one row appended at the end), "Cells" (the text of one cell of an existing
+// row), "Selection" and "ScrollPosition".
 class Listbox : public RectControl, public TextStyle {
   public:
     static ClassTable& Class();  // "Listbox"

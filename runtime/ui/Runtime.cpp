@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "runtime/core/ExceptionHelper.h"
+#include "runtime/present/DefaultPresenter.h"
 #include "runtime/present/Presenter.h"
 #include "runtime/ui/Application.h"
 #include "runtime/ui/BevelButton.h"
@@ -68,6 +69,8 @@ void forgetWindows() {
 }  // namespace
 
 void RuntimeInit() {
+    // First, so that a desktop without a display ends the process before anything is made.
+    present::SetUpDefaultPresenter();
     registerRuntimeClasses();
     SetUnhandledReporter(&reportUnhandled);
     forgetWindows();
@@ -77,6 +80,8 @@ int32_t RuntimeExit() {
     int32_t code = EventLoop::current().exitCode();
     forgetWindows();
     state().app.reset();
+    // Last: the views of the windows just let go belong to it.
+    present::TakeDownDefaultPresenter();
     return code;
 }
 

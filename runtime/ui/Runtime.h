@@ -17,10 +17,13 @@ class Window;
 //   InitPluginEntrypoints_(); RuntimeRegisterAppObject_(app); RunFrameworkInitialization_(late);
 //   RuntimeRun_(); ...; return RuntimeExit();
 
-// Registers the runtime's classes, installs the default reporting of uncaught exceptions and
-// forgets every window, timer and quit state of an earlier run.
+// Sets up the process's presenter (DefaultPresenter.h: the desktop one in the program, where a
+// display that cannot be opened ends the process with status 1), registers the runtime's
+// classes, installs the default reporting of uncaught exceptions and forgets every window, timer
+// and quit state of an earlier run.
 void RuntimeInit();
-// Ends the runtime's work; the exit status (Quit's argument, 0 by default).
+// Ends the runtime's work and takes the presenter down; the exit status (Quit's argument, 0 by
+// default).
 int32_t RuntimeExit();
 // "_RuntimeInitExternalClasses": the runtime's external classes are ready afterwards.
 void RuntimeInitExternalClasses_();

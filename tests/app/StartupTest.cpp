@@ -14,12 +14,16 @@
 #include "game_window/layout/Window1.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Delegate.h"
+#include "runtime/core/ExceptionHelper.h"
+#include "runtime/media/Picture.h"
 #include "runtime/testing/Harness.h"
 #include "runtime/ui/Application.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/Runtime.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"
+#include "windows/Window2.h"
 
 namespace {
 
@@ -128,6 +132,31 @@ TEST_F(StartupTest, StartUpOpensOnlyTheSignInWindowAndFileQuitEndsTheLoop) {
 
     finalize();
     EXPECT_EQ(rt::RuntimeExit(), 0);
+}
+
+// Nothing is read before the sign-in window opens: with no resource folder until then, its
+// opening still finds the banner that was put there last, and the greeting that it plays.
+TEST_F(StartupTest, NothingIsReadBeforeTheSignInWindowOpens) {
+    folder.removeResources();
+    rt::RuntimeInit();
+    initialize();
+    rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+    EarlyStartup_();
+
+    folder.restoreResources();
+    folder.writePicture("MFLogo922.png", 5, 3);
+    rt::RunFrameworkInitialization_(&LateStartup_);
+
+    rt::Ref<rt::Picture> banner = Window2::Window2_()->Canvas1()->Backdrop();
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->Width(), 5);
+    EXPECT_EQ(banner->Height(), 3);
+    ASSERT_FALSE(harness.played().empty());
+    EXPECT_EQ(harness.played().front(), "Chimes");
+    EXPECT_TRUE(harness.unhandled().empty());
+
+    finalize();
+    rt::RuntimeExit();
 }
 
 // Objects whose destruction notes what teardown has already released at that moment.

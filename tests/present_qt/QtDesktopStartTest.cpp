@@ -1,84 +1,87 @@
-// What the desktop decides before Qt starts: whether a session bus may be found, so that a
-// search doomed to fail (a fork of the whole process) is not made.
+// How the desktop starts in the program (RuntimeInit sets it up, RuntimeExit takes it down): on
+// the calling thread, with the program's name alone as Qt's command line, and, when no display
+// can be opened, with one line that says so and exit status 1 instead of Qt's abort. Each case
+// runs in a process of its own, which has no QApplication yet, as a starting program has none.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
+#include <QApplication>
+#include <QStringList>
+
+#include "runtime/present/Presenter.h"
 #include "runtime/present/qt/QtPresenter.h"
 
 namespace rt::present {
 namespace {
 
-namespace fs = std::filesystem;
+// Points Qt at the X11 display `display` (none when nullopt), as a desktop session would.
+void UseX11Display(const std::optional<std::string>& display) {
+    unsetenv("QT_QPA_PLATFORM");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_SESSION_TYPE");
+    if (display)
+        setenv("DISPLAY", display->c_str(), 1);
+    else
+        unsetenv("DISPLAY");
+}
 
-// Sets an environment variable for the scope, or removes it (nullopt), and puts it back after.
-class ScopedEnv {
-  public:
-    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-  private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-TEST(DesktopStart, ASessionBusMayBeFoundWhereItIsNamedOrThereOrItsLauncherIs) {
-    std::string pattern = (fs::temp_directory_path() / "verbalune-bus-XXXXXX").string();
-    const fs::path dir = mkdtemp(pattern.data());
-    const fs::path runtime = dir / "runtime", launcher = dir / "bin", plain = dir / "plain";
-    for (const fs::path& d : {runtime, launcher, plain}) fs::create_directories(d);
-    std::ofstream(launcher / "dbus-launch") << "#!/bin/sh\n";
-    chmod((launcher / "dbus-launch").c_str(), 0755);
-    std::ofstream(plain / "dbus-launch") << "not a program\n";  // not executable
-    const bool systemLauncher = access("/usr/bin/dbus-launch", X_OK) == 0;
-
+TEST(DesktopStartDeathTest, WithoutADisplayItSaysSoInOneLineAndEndsWithStatusOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Case {
         const char* what;
-        std::optional<std::string> address, runtimeDir, path;
-        bool found;
+        std::optional<std::string> display;
+        const char* output;  // the whole of standard error
     };
     const Case cases[] = {
-        {"named", "unix:path=/nowhere", std::nullopt, plain.string(), true},
-        {"the user's bus", std::nullopt, runtime.string(), plain.string(), false},
-        {"a launcher on PATH", std::nullopt, std::nullopt,
-         plain.string() + "::" + launcher.string(), true},
-        {"a launcher that cannot run", std::nullopt, std::nullopt, plain.string(), false},
-        {"no PATH at all", std::nullopt, "", std::nullopt, false},
+        {"a display where nothing answers", ":4093",
+         "^verbalune: cannot open the display :4093\n$"},
+        {"no display named", std::nullopt,
+         "^verbalune: cannot open the display: no display is named\n$"},
     };
     for (const Case& c : cases) {
-        ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", c.address);
-        ScopedEnv runtimeDir("XDG_RUNTIME_DIR", c.runtimeDir);
-        ScopedEnv path("PATH", c.path);
-        EXPECT_EQ(SessionBusMayBeFound(), c.found || systemLauncher) << c.what;
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                UseX11Display(c.display);
+                InstallDesktopPresenter();
+            },
+            ::testing::ExitedWithCode(1), c.output);
     }
-    // The session manager's bus appears.
-    std::ofstream(runtime / "bus") << "";
-    {
-        ScopedEnv address("DBUS_SESSION_BUS_ADDRESS", std::nullopt);
-        ScopedEnv runtimeDir("XDG_RUNTIME_DIR", runtime.string());
-        ScopedEnv path("PATH", plain.string());
-        EXPECT_TRUE(SessionBusMayBeFound());
-    }
-    fs::remove_all(dir);
+}
+
+// What Qt reports while it starts is held back only until the platform is up, then passed on.
+QtMessageHandler gEarlierHandler = nullptr;
+int gPassedOn = 0;
+void CountMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    ++gPassedOn;
+    if (gEarlierHandler)
+        gEarlierHandler(type, context, text);
+}
+
+TEST(DesktopStartDeathTest, TheDesktopStartsOnTheProgramsNameAloneAndGoesAgain) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            gEarlierHandler = qInstallMessageHandler(&CountMessages);
+            Presenter* before = &Current();
+            InstallDesktopPresenter();
+            const bool started =
+                QApplication::instance() && dynamic_cast<QtPresenter*>(&Current()) &&
+                QCoreApplication::arguments() == QStringList{QStringLiteral("verbalune")};
+            qWarning("a report after the start");
+            const bool reportsPassOn = gPassedOn >= 1;
+            ShutdownDesktopPresenter();
+            const bool gone = !QApplication::instance() && &Current() == before;
+            std::fprintf(stderr, "started %d, reports pass on %d, gone %d\n", started,
+                         reportsPassOn, gone);
+            std::_Exit(started && reportsPassOn && gone ? 0 : 2);
+        },
+        ::testing::ExitedWithCode(0), "started 1, reports pass on 1, gone 1");
 }
 
 }  // namespace

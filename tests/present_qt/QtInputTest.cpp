@@ -1,11 +1,20 @@
 // What a person does reaches the model once; what the program does never comes back as input.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "QtPresenterFixture.h"
+#include "runtime/present/qt/QtLook.h"
+#include "runtime/ui/Application.h"
+#include "runtime/ui/BevelButton.h"
+#include "runtime/ui/MenuBar.h"
 #include "runtime/ui/PushButton.h"
+#include "runtime/ui/Runtime.h"
 #include "runtime/ui/TextField.h"
 
 namespace rt::present {
@@ -194,6 +203,139 @@ TEST_F(QtInputTest, TheCloseButtonClosesThroughTheModel) {
     view(*second).close();
     EXPECT_TRUE(second->isOpen());
     EXPECT_TRUE(view(*second).isVisible());
+}
+
+// Keys go where the platform sends them: to the open menu, else to the focused widget.
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+}
+
+class QtMenuKeysTest : public QtInputTest {
+  protected:
+    // The sign-in window under the program's menu bar, with "Peggy" typed and "Peg" selected by
+    // the keyboard.
+    Ref<Window> openWithSelection(SignIn& s) {
+        Ref<Application> app = make<Application>();
+        app->setMenuBar(BuildMenus());
+        RuntimeRegisterAppObject_(app);
+        Ref<Window> window = openSignIn(s);
+        activate(*window);
+        s.name->SetFocus();
+        QTest::keyClicks(&widget<QLineEdit>(*s.name), "Peggy");
+        select(s);
+        return window;
+    }
+    void select(SignIn& s) {
+        Key(Qt::Key_Home);
+        for (int i = 0; i < 3; ++i) Key(Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(widget<QLineEdit>(*s.name).selectedText(), "Peg");
+    }
+};
+
+TEST_F(QtMenuKeysTest, TheEditMenuFromItsAccessKeyActsOnTheFieldsSelection) {
+    struct Case {
+        Qt::Key item;  // the access key of the item in the Edit menu
+        const char* text;
+        const char* clipboard;
+    };
+    const Case cases[] = {
+        {Qt::Key_T, "gy", "Peg"},     // Cu&t
+        {Qt::Key_C, "Peggy", "Peg"},  // &Copy
+        {Qt::Key_D, "gy", "-"},       // &Delete
+    };
+    SignIn s;
+    Ref<Window> window = openWithSelection(s);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        s.name->setText("Peggy");
+        select(s);
+        QApplication::clipboard()->setText("-");
+        const int before = s.textChanges;
+
+        Key(Qt::Key_E, Qt::AltModifier);
+        ASSERT_NE(qobject_cast<QMenu*>(QApplication::activePopupWidget()), nullptr);
+        Key(c.item);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(s.name->Text().str(), c.text);
+        EXPECT_EQ(widget<QLineEdit>(*s.name).text().toStdString(), c.text);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard);
+        EXPECT_EQ(s.textChanges, before + (std::string_view(c.text) == "Peggy" ? 0 : 1));
+        EXPECT_EQ(QApplication::focusWidget(), &widget<QLineEdit>(*s.name));
+    }
+}
+
+TEST_F(QtMenuKeysTest, OneEscapeLeavesTheMenuBarAndTheKeysGoBackToTheField) {
+    SignIn s;
+    Ref<Window> window = openWithSelection(s);
+    QMenuBar& bar = *view(*window).menuBar();
+
+    Key(Qt::Key_E, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    Key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar.activeAction(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QLineEdit>(*s.name));
+    Key(Qt::Key_X);  // replaces the selection, which the menu left alone
+    EXPECT_EQ(s.name->Text().str(), "xgy");
+
+    // The program moved the focus while the menu was open: the keys go where the model has it.
+    Key(Qt::Key_E, Qt::AltModifier);
+    s.other->SetFocus();
+    Key(Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &widget<QLineEdit>(*s.other));
+    Key(Qt::Key_Y);
+    EXPECT_EQ(s.other->Text().str(), "y");
+    EXPECT_EQ(s.name->Text().str(), "xgy");
+    EXPECT_EQ(s.otherFocus, 1);  // the program's move only
+}
+
+TEST_F(QtInputTest, TabShowsTheFocusOnAButtonAndSpacePressesIt) {
+    Ref<TextField> box;
+    Ref<BevelButton> end;
+    int presses = 0;
+    Ref<Window> window = open([&](Window& w) {
+        box = add<TextField>(w, "TextField4", 200, 270, 44, 44);
+        box->setTabIndex(7);
+        end = add<BevelButton>(w, "BevelButton1", 265, 680, 235, 35);
+        end->setCaption("End Session");
+        end->setTabIndex(46);
+        end->addEventHandler(BevelButton::kAction, Handler([&] { ++presses; }, "( BevelButton )"));
+    });
+    activate(*window);
+    auto& button = widget<QPushButton>(*end);
+    box->SetFocus();
+    const QImage unfocused = button.grab().toImage();
+    end->SetFocus();  // the program's move shows no mark, as on any desktop
+    EXPECT_EQ(button.grab().toImage(), unfocused);
+
+    box->SetFocus();
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(window->Focus().get(), end.get());
+    EXPECT_TRUE(button.hasFocus());
+    EXPECT_NE(button.grab().toImage(), unfocused);
+
+    Key(Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(QtInputTest, ANameOfFortyThousandCharactersReachesTheModelWhole) {
+    SignIn s;
+    Ref<Window> window = openSignIn(s);
+    activate(*window);
+    s.name->SetFocus();
+    auto& field = widget<QLineEdit>(*s.name);
+    const QString pasted(40000, QLatin1Char('n'));
+
+    QApplication::clipboard()->setText(pasted);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(s.name->Text().view().size(), 40000u);
+    EXPECT_EQ(s.textChanges, 1);
+    EXPECT_EQ(field.text().size(), 40000);
+
+    s.name->setText(look::FromQString(pasted + pasted));  // and the program's text is shown whole
+    EXPECT_EQ(field.text().size(), 80000);
 }
 
 }  // namespace

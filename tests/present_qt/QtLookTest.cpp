@@ -11,11 +11,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTimer>
 
 #include "QtPresenterFixture.h"
 #include "runtime/media/Picture.h"
@@ -25,10 +26,8 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/Label.h"
-#include "runtime/ui/Listbox.h"
 #include "runtime/ui/MenuBar.h"
 #include "runtime/ui/PushButton.h"
-#include "runtime/ui/QuitMenuItem.h"
 #include "runtime/ui/Runtime.h"
 #include "runtime/ui/TextField.h"
 
@@ -187,49 +186,75 @@ TEST_F(QtLookTest, WindowFrameTitleAndPlacement) {
     EXPECT_TRUE(v.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(v.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(v.minimumSize(), QSize(64, 64));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((v.geometry().center() - screen.center()).manhattanLength(), 2);
 
     window->setBackColor(RGB(18, 127, 9));
     window->setHasBackColor(true);
     EXPECT_EQ(v.content().palette().color(QPalette::Window), QColor(18, 127, 9));
 }
 
-TEST_F(QtLookTest, ListBoxShowsHeadingsWidthsSelectionAndScrollPosition) {
-    Ref<Listbox> list;
-    Ref<Window> window = open([&](Window& w) {
-        list = add<Listbox>(w, "DataList", 25, 205, 725, 465);
-        list->setColumnCount(4);
-        list->setHasHeading(true);
-        list->setInitialValue("Rank \tName\tScore\tDate");
-    });
-    list->setColumnWidths("8%,40%,22%,30%");
-    for (int r = 0; r < 100; ++r) {  // more than the list shows at once
-        list->AddRow(std::to_string(r + 1));
-        list->setCell(list->LastIndex(), 1, "Ann");
+// The sign-in window and the game window (placement 2) and the score board (the default, 0) all
+// open in the middle of the screen.
+TEST_F(QtLookTest, WindowsOpenCentredOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int placement : {0, 2}) {
+        SCOPED_TRACE(placement);
+        Ref<Window> window = open([](Window&) {}, Design{300, 200, placement, "Design"});
+        EXPECT_LE((view(*window).geometry().center() - screen.center()).manhattanLength(), 2);
     }
-    list->setSelected(20, true);
-    list->setScrollPosition(13);
-    QCoreApplication::processEvents();
+}
 
-    auto& tree = widget<QTreeWidget>(*list);
-    ASSERT_EQ(tree.columnCount(), 4);
-    EXPECT_EQ(tree.headerItem()->text(0), "Rank ");
-    EXPECT_EQ(tree.headerItem()->text(3), "Date");
-    const int inner = tree.viewport()->width();
-    EXPECT_EQ(tree.header()->sectionSize(0) + tree.header()->sectionSize(1) +
-                  tree.header()->sectionSize(2) + tree.header()->sectionSize(3),
-              inner);
-    EXPECT_NEAR(tree.header()->sectionSize(1), inner * 0.40, 1);
-    ASSERT_EQ(tree.topLevelItemCount(), 100);
-    EXPECT_EQ(tree.topLevelItem(7)->text(1), "Ann");
-    EXPECT_TRUE(tree.topLevelItem(20)->isSelected());
-    EXPECT_EQ(tree.selectedItems().size(), 1);
-    EXPECT_EQ(tree.indexAt(QPoint(5, 2)).row(), 13);
+// The game window's name line: a 22 px font, whose line is taller than the 22 px label.
+TEST_F(QtLookTest, ALineTallerThanItsLabelShowsItsLettersWhole) {
+    const char* const name = "Name: Peggy Yardley";
+    auto styled = [name](Ref<Label> label) {
+        label->setTextFont("Times New Roman");
+        label->setTextSize(22);
+        label->setText(name);
+        label->setTextColor(RGB(255, 239, 11));
+        return label;
+    };
+    Ref<Label> line;
+    Ref<Label> roomy;
+    Ref<Window> window = open([&](Window& w) {
+        w.setHasBackColor(true);
+        w.setBackColor(RGB(0, 100, 0));
+        line = styled(add<Label>(w, "Label5", 34, 200, 300, 22));
+        roomy = styled(add<Label>(w, "Label6", 34, 300, 300, 100));
+    });
+    const QFontMetrics metrics(widget<QLabel>(*line).font());
+    ASSERT_GT(metrics.height(), 22);
+    roomy->setHeight(metrics.height() + 40);  // the line whole, at a whole pixel from the top
+    EXPECT_EQ(widget<QLabel>(*line).geometry(), QRect(34, 200, 300, 22));
 
-    list->DeleteAllRows();
-    EXPECT_EQ(tree.topLevelItemCount(), 0);
-    EXPECT_EQ(tree.headerItem()->text(1), "Name");
+    // The letters drawn in the designed rectangle are all those that a roomy label draws.
+    const QImage content = view(*window).content().grab().toImage();
+    auto inked = [&](const QRect& box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += content.pixelColor(x, y) != QColor(0, 100, 0);
+        return count;
+    };
+    const int whole = inked(widget<QLabel>(*roomy).geometry());
+    EXPECT_GT(whole, 0);
+    EXPECT_EQ(inked(QRect(34, 200, 300, 22)), whole);
+}
+
+TEST_F(QtLookTest, MessageBoxesAreTitledWithTheGamesName) {
+    Ref<Window> window =
+        open([](Window&) {}, Design{300, 200, 2, "Verbalune created by Marrowfen"});
+    std::vector<QString> titles;
+    auto answer = [&titles] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        titles.push_back(box->windowTitle());
+        box->accept();
+    };
+    QTimer::singleShot(0, answer);
+    MsgBox("Could not find the database DB4");
+    QTimer::singleShot(0, answer);
+    presenter().unhandledException("NilObjectException");
+    EXPECT_EQ(titles, (std::vector<QString>{"Verbalune", "Verbalune"}));
 }
 
 TEST(QtListboxColumnWidths, DesignTextsGiveWidths) {
@@ -252,32 +277,6 @@ TEST(QtListboxColumnWidths, DesignTextsGiveWidths) {
         EXPECT_EQ(QtListboxView::ColumnWidths(QString::fromLatin1(c.design), c.columns, c.width),
                   c.widths)
             << c.design;
-}
-
-// The application's menu bar, as the program builds it.
-Ref<MenuBar> BuildMenus() {
-    Ref<MenuBar> bar = make<MenuBar>();
-    auto item = [](Ref<MenuItem> m, const char* name, const char* text, const char* shortcut) {
-        m->setName(name);
-        m->setText(text);
-        if (shortcut)
-            m->setKeyboardShortcut(shortcut);
-        return m;
-    };
-    Ref<MenuItem> file = item(make<MenuItem>(), "FileMenu", "&File", "");
-    bar->Append(file);
-    file->Append(item(make<QuitMenuItem>(), "FileQuit", "&Quit", "Cmd+Q"));
-    Ref<MenuItem> edit = item(make<MenuItem>(), "EditMenu", "&Edit", "");
-    bar->Append(edit);
-    edit->Append(item(make<MenuItem>(), "EditUndo", "&Undo", "Cmd+Z"));
-    edit->Append(item(make<MenuItem>(), "EditSeparator1", "-", nullptr));
-    edit->Append(item(make<MenuItem>(), "EditCut", "Cu&t", "Cmd+X"));
-    edit->Append(item(make<MenuItem>(), "EditCopy", "&Copy", "Cmd+C"));
-    edit->Append(item(make<MenuItem>(), "EditPaste", "&Paste", "Cmd+V"));
-    edit->Append(item(make<MenuItem>(), "EditClear", "&Delete", ""));
-    edit->Append(item(make<MenuItem>(), "EditSeparator2", "-", nullptr));
-    edit->Append(item(make<MenuItem>(), "EditSelectAll", "Select &All", "Cmd+A"));
-    return bar;
 }
 
 QAction* FindAction(QMenu& menu, const QString& text) {

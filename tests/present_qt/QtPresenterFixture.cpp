@@ -5,6 +5,8 @@
 
 #include "runtime/present/qt/QtDesktopStyle.h"
 #include "runtime/ui/EventLoop.h"
+#include "runtime/ui/MenuBar.h"
+#include "runtime/ui/QuitMenuItem.h"
 #include "runtime/ui/Runtime.h"
 
 namespace rt::present {
@@ -41,6 +43,31 @@ Ref<Delegate> Handler(std::function<void()> body, const std::string& signature) 
             return Value();
         },
         signature);
+}
+
+Ref<MenuBar> BuildMenus() {
+    Ref<MenuBar> bar = make<MenuBar>();
+    auto item = [](Ref<MenuItem> m, const char* name, const char* text, const char* shortcut) {
+        m->setName(name);
+        m->setText(text);
+        if (shortcut)
+            m->setKeyboardShortcut(shortcut);
+        return m;
+    };
+    Ref<MenuItem> file = item(make<MenuItem>(), "FileMenu", "&File", "");
+    bar->Append(file);
+    file->Append(item(make<QuitMenuItem>(), "FileQuit", "&Quit", "Cmd+Q"));
+    Ref<MenuItem> edit = item(make<MenuItem>(), "EditMenu", "&Edit", "");
+    bar->Append(edit);
+    edit->Append(item(make<MenuItem>(), "EditUndo", "&Undo", "Cmd+Z"));
+    edit->Append(item(make<MenuItem>(), "EditSeparator1", "-", nullptr));
+    edit->Append(item(make<MenuItem>(), "EditCut", "Cu&t", "Cmd+X"));
+    edit->Append(item(make<MenuItem>(), "EditCopy", "&Copy", "Cmd+C"));
+    edit->Append(item(make<MenuItem>(), "EditPaste", "&Paste", "Cmd+V"));
+    edit->Append(item(make<MenuItem>(), "EditClear", "&Delete", ""));
+    edit->Append(item(make<MenuItem>(), "EditSeparator2", "-", nullptr));
+    edit->Append(item(make<MenuItem>(), "EditSelectAll", "Select &All", "Cmd+A"));
+    return bar;
 }
 
 namespace {

@@ -11,10 +11,18 @@
 #include "runtime/present/qt/QtWindowView.h"
 #include "runtime/ui/Window.h"
 
+namespace rt {
+class MenuBar;
+}
+
 namespace rt::present {
 
 // A handler that runs `body` and answers nothing.
 Ref<Delegate> Handler(std::function<void()> body, const std::string& signature);
+
+// The program's menu bar: File (Quit) and Edit (Undo, Cut, Copy, Paste, Delete, Select All), with
+// their names, texts and shortcuts.
+Ref<MenuBar> BuildMenus();
 
 // Each test gets a fresh runtime and a fresh desktop presenter on Qt's offscreen platform, and
 // builds its windows the way the program does: the controls are made in the window's

@@ -10,6 +10,11 @@
 
 namespace rt::present {
 
+void MarkKeyboardFocus(QWidget& widget) {
+    // Qt sets this only for the Tab that it handles itself, and the model moves the focus here.
+    widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 QtControlView::QtControlView(QtPresenter& presenter, RectControl& control)
     : presenter_(presenter), control_(&control) {}
 
@@ -67,6 +72,7 @@ bool QtControlView::handleTabKey(QEvent* event) {
                           (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
     if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
         return false;
+    MarkKeyboardFocus(widget());
     presenter_.userTab(*control_, backward ? QtPresenter::TabDirection::Backward
                                            : QtPresenter::TabDirection::Forward);
     event->accept();

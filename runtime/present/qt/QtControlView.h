@@ -13,6 +13,10 @@ namespace rt::present {
 
 class QtPresenter;
 
+// Marks the window of `widget` as one whose focus the keyboard has moved, so that the style draws
+// the focused control's focus mark (a button has no other sign of the focus).
+void MarkKeyboardFocus(QWidget& widget);
+
 // What every widget that mirrors a visual control shares: the control it shows, the properties of
 // RectControl (place, size, visibility, enabling) and the rules of input that are the same for all
 // of them. Concrete views derive from a Qt widget class and from this.

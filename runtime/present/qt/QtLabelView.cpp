@@ -1,9 +1,21 @@
 #include "runtime/present/qt/QtLabelView.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/ui/Label.h"
 
 namespace rt::present {
+
+namespace {
+
+// The letters whose ink sets a font's band: the tallest capitals and ascenders, and the deepest
+// descenders. The band is the font's, not the text's, so a text keeps its baseline as it changes.
+constexpr char kInkSample[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+}  // namespace
 
 QtLabelView::QtLabelView(QtPresenter& presenter, Label& label, QWidget* parent)
     : QLabel(parent), QtControlView(presenter, label) {
@@ -31,7 +43,7 @@ bool QtLabelView::applyOwn(std::string_view property) {
                                                      : Qt::NoTextInteraction);
     } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
                property == "Bold" || property == "Italic" || property == "Underline") {
-        setFont(look::ResolveFont(label()));
+        applyFont();
     } else if (property == "Transparent" || property == "DataSource" || property == "DataField") {
         // A label never paints a background of its own, so Transparent changes nothing.
     } else {
@@ -46,8 +58,37 @@ void QtLabelView::applyAllOwn() {
     setWordWrap(label().MultiLine());
     setTextInteractionFlags(label().Selectable() ? Qt::TextSelectableByMouse
                                                  : Qt::NoTextInteraction);
-    setFont(look::ResolveFont(label()));
+    applyFont();
     applyColor();
+}
+
+void QtLabelView::applyFont() {
+    setFont(look::ResolveFont(label()));
+    const QRect ink = fontMetrics().tightBoundingRect(QLatin1String(kInkSample));
+    inkTop_ = ink.top();
+    inkHeight_ = ink.height();
+}
+
+void QtLabelView::paintEvent(QPaintEvent* event) {
+    const QRect box = contentsRect();
+    const QFontMetrics metrics = fontMetrics();
+    // Qt centres the whole line, the space above the tallest letters included, and a line taller
+    // than the box loses the bottom of its descenders. Selectable and wrapped texts are Qt's.
+    if (metrics.height() <= box.height() || wordWrap() ||
+        textInteractionFlags() != Qt::NoTextInteraction) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The letters' band centred in the box; only a band taller than the box loses ink, evenly.
+    const int baseline = box.top() + (box.height() - inkHeight_) / 2 - inkTop_;
+    const QRect line(box.left(), baseline - metrics.ascent(), box.width(), metrics.height());
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    const Qt::Alignment across =
+        QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+    style()->drawItemText(&painter, line, static_cast<int>(across | Qt::AlignTop), option.palette,
+                          isEnabled(), text(), foregroundRole());
 }
 
 void QtLabelView::applyColor() {

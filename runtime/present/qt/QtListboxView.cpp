@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QScrollBar>
 #include <QStringList>
 
+#include "runtime/present/qt/QtListboxModel.h"
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtPresenter.h"
 #include "runtime/ui/Listbox.h"
@@ -16,7 +19,10 @@
 namespace rt::present {
 
 QtListboxView::QtListboxView(QtPresenter& presenter, Listbox& list, QWidget* parent)
-    : QTreeWidget(parent), QtControlView(presenter, list) {
+    : QTreeView(parent),
+      QtControlView(presenter, list),
+      model_(std::make_unique<QtListboxModel>(list)) {
+    setModel(model_.get());
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -28,6 +34,11 @@ QtListboxView::QtListboxView(QtPresenter& presenter, Listbox& list, QWidget* par
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
+}
+
+QtListboxView::~QtListboxView() {
+    // The model goes before the view's own parts: let the view forget it first.
+    setModel(nullptr);
 }
 
 Listbox& QtListboxView::list() const {
@@ -70,17 +81,19 @@ std::vector<int> QtListboxView::ColumnWidths(const QString& design, int columns,
 }
 
 bool QtListboxView::applyOwn(std::string_view property) {
-    if (property == "Cells") {
-        applyRows();
-        applySelection();
-        applyScrollPosition();
+    if (property == "Rows") {
+        defer(kRowsReplaced);
+    } else if (property == "RowAdded") {
+        defer(kRowsAdded);
+    } else if (property == "Cells") {
+        defer(kCellTexts);
     } else if (property == "Selection") {
-        applySelection();
+        defer(kSelection);
     } else if (property == "ScrollPosition") {
-        applyScrollPosition();
+        defer(kScrollPosition);
     } else if (property == "ColumnCount") {
+        model_->takeColumns();
         applyHeadings();
-        applyRows();
         applyColumns();
     } else if (property == "ColumnWidths") {
         applyColumns();
@@ -118,57 +131,79 @@ void QtListboxView::applyAllOwn() {
                                                  : QAbstractItemView::ExtendedSelection);
     setFont(look::ResolveFont(list()));
     applyScrollBars();
+    model_->takeColumns();
     applyHeadings();
-    applyRows();
+    // The rows the model has not been told of, every text in sight, the selection and the scroll
+    // position; rows replaced earlier in this turn stay noted as such.
+    pending_ |= kRowsAdded | kCellTexts | kSelection | kScrollPosition;
+    catchUp();
     applyColumns();
-    applySelection();
-    applyScrollPosition();
+}
+
+void QtListboxView::defer(unsigned changes) {
+    pending_ |= changes;
+    if (catchUpQueued_)
+        return;
+    catchUpQueued_ = true;
+    // Dropped with the widget if it goes first.
+    QMetaObject::invokeMethod(
+        this, [this] { catchUp(); }, Qt::QueuedConnection);
+}
+
+void QtListboxView::catchUp() {
+    catchUpQueued_ = false;
+    const unsigned changes = std::exchange(pending_, 0u);
+    if (changes == 0)
+        return;
+    const bool rowsChanged = (changes & (kRowsReplaced | kRowsAdded)) != 0;
+    if (rowsChanged)
+        model_->takeRows((changes & kRowsReplaced) != 0);
+    // Once for every change gathered; the scroll bar's range is known only from here on.
+    executeDelayedItemsLayout();
+    // A new layout draws every row in sight anew; otherwise the rows in sight are the only ones
+    // drawn, and the others are read when they come into sight.
+    if ((changes & kCellTexts) && !rowsChanged && model_->rowCount() > 0) {
+        const QModelIndex top = indexAt(QPoint(0, 0));
+        const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+        if (top.isValid())
+            model_->cellsChanged(top.row(),
+                                 bottom.isValid() ? bottom.row() : model_->rowCount() - 1);
+    }
+    if (changes & (kSelection | kRowsReplaced))
+        applySelection();
+    if (changes & (kRowsReplaced | kRowsAdded | kCellTexts | kScrollPosition))
+        applyScrollPosition();
 }
 
 void QtListboxView::applyColumns() {
-    const int columns = std::max(1, static_cast<int>(list().ColumnCount()));
+    const int columns = model_->columnCount();
     const std::vector<int> widths =
         ColumnWidths(look::ToQString(list().ColumnWidths()), columns, viewport()->width());
     for (int c = 0; c < columns; ++c) header()->resizeSection(c, widths[static_cast<size_t>(c)]);
 }
 
 void QtListboxView::applyHeadings() {
-    const int columns = std::max(1, static_cast<int>(list().ColumnCount()));
-    setColumnCount(columns);
     setHeaderHidden(!list().HasHeading());
-    QStringList labels;
-    for (int c = 0; c < columns; ++c) labels << look::ToQString(list().Heading(c));
-    setHeaderLabels(labels);
-}
-
-void QtListboxView::applyRows() {
-    const int rows = list().ListCount();
-    const int columns = columnCount();
-    while (topLevelItemCount() > rows)
-        std::unique_ptr<QTreeWidgetItem> gone(takeTopLevelItem(topLevelItemCount() - 1));
-    while (topLevelItemCount() < rows) addTopLevelItem(new QTreeWidgetItem());
-    for (int r = 0; r < rows; ++r) {
-        QTreeWidgetItem* item = topLevelItem(r);
-        for (int c = 0; c < columns; ++c) {
-            const QString text = look::ToQString(list().Cell(r, c));
-            if (item->text(c) != text)
-                item->setText(c, text);
-        }
-    }
+    model_->headingsChanged();
 }
 
 void QtListboxView::applySelection() {
-    const int rows = topLevelItemCount();
+    // Runs of selected rows become one range each.
+    QItemSelection selection;
+    const int rows = model_->rowCount();
+    const int lastColumn = model_->columnCount() - 1;
     for (int r = 0; r < rows; ++r) {
-        QTreeWidgetItem* item = topLevelItem(r);
-        const bool selected = list().Selected(r);
-        if (item->isSelected() != selected)
-            item->setSelected(selected);
+        if (!list().Selected(r))
+            continue;
+        const int first = r;
+        while (r + 1 < rows && list().Selected(r + 1)) ++r;
+        selection.select(model_->index(first, 0), model_->index(r, lastColumn));
     }
+    selectionModel()->select(selection,
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void QtListboxView::applyScrollPosition() {
-    // The scroll bar's range is known only once the rows are laid out.
     executeDelayedItemsLayout();
     verticalScrollBar()->setValue(list().ScrollPosition());
 }
@@ -186,21 +221,21 @@ void QtListboxView::applyScrollBars() {
 bool QtListboxView::event(QEvent* event) {
     if (handleTabKey(event))
         return true;
-    return QTreeWidget::event(event);
+    return QTreeView::event(event);
 }
 
 void QtListboxView::focusInEvent(QFocusEvent* event) {
-    QTreeWidget::focusInEvent(event);
+    QTreeView::focusInEvent(event);
     reportFocusIn(event);
 }
 
 void QtListboxView::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     applyColumns();
 }
 
 void QtListboxView::showEvent(QShowEvent* event) {
-    QTreeWidget::showEvent(event);
+    QTreeView::showEvent(event);
     applyColumns();
     applyScrollPosition();
 }

@@ -1,6 +1,8 @@
 #include "runtime/present/qt/QtMenuBuilder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,30 +10,79 @@
 
 #include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtPresenter.h"
+#include "runtime/present/qt/QtWindowView.h"
 #include "runtime/ui/MenuItem.h"
+#include "runtime/ui/RectControl.h"
 
 namespace rt::present {
 
 namespace {
 
+// The widget of the control that has the model's focus in `window`, when it can take an edit.
+QWidget* FocusedControlWidget(const QtWindowView* window, const QtPresenter& presenter) {
+    if (!window)
+        return nullptr;
+    Ref<RectControl> focus = window->window().Focus();
+    QWidget* widget = focus ? presenter.widgetOf(*focus) : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
+}
+
 void AddItem(QWidget& container, const Ref<MenuItem>& model, QtPresenter& presenter,
-             QWidget& window) {
+             QtWindowView& window) {
     auto* action = new QAction(look::ToQString(model->Text()), &container);
     action->setShortcut(QtMenuBuilder::Shortcut(look::ToQString(model->KeyboardShortcut())));
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(model->Enabled());
-    QPointer<QWidget> owner(&window);
+    QPointer<QtWindowView> owner(&window);
     QObject::connect(action, &QAction::triggered, action, [&presenter, model, owner] {
-        // The focus of the window the menu belongs to: a popup menu may hold Qt's focus itself.
-        presenter.userChoose(model, owner ? owner->focusWidget() : nullptr);
+        // The model's focus, not Qt's: while a menu is open the menu bar or the popup holds Qt's.
+        presenter.userChoose(model, FocusedControlWidget(owner.data(), presenter));
     });
     container.addAction(action);
 }
 
+// Escape in a menu opened from the menu bar closes the menu, and Qt then leaves the bar holding
+// the keys, its menu title lit, until a second Escape; the focused control seems dead meanwhile.
+// Once the menu has closed, the bar is sent that second Escape, by which it gives the keys back to
+// the widget that had them; and where the model has moved its focus meanwhile, the keys go there.
+class MenuEscape : public QObject {
+  public:
+    MenuEscape(QMenuBar& bar, QtWindowView& window, QtPresenter& presenter)
+        : QObject(&bar), bar_(&bar), window_(&window), presenter_(presenter) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                // After the menu has handled the key: it is the menu that hands the bar the keys.
+                QMetaObject::invokeMethod(
+                    this, [this] { leaveBar(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void leaveBar() {
+        // A submenu's Escape leaves its parent menu open; only the last one leaves the bar.
+        if (!bar_ || !bar_->hasFocus() || QApplication::activePopupWidget())
+            return;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar_, &escape);
+        if (QWidget* focused = FocusedControlWidget(window_.data(), presenter_);
+            focused && !focused->hasFocus())
+            focused->setFocus(Qt::OtherFocusReason);
+    }
+
+    QPointer<QMenuBar> bar_;
+    QPointer<QtWindowView> window_;
+    QtPresenter& presenter_;
+};
+
 }  // namespace
 
 void QtMenuBuilder::Fill(QMenuBar& menuBar, const MenuItem& bar, QtPresenter& presenter,
-                         QWidget& window) {
+                         QtWindowView& window) {
+    auto* keys = new MenuEscape(menuBar, window, presenter);  // owned by the bar
     for (const Ref<MenuItem>& entry : bar.children()) {
         if (entry->isSeparator()) {
             menuBar.addSeparator();
@@ -40,13 +91,14 @@ void QtMenuBuilder::Fill(QMenuBar& menuBar, const MenuItem& bar, QtPresenter& pr
         } else {
             QMenu* menu = menuBar.addMenu(look::ToQString(entry->Text()));
             menu->setEnabled(entry->Enabled());
-            FillMenu(*menu, *entry, presenter, window);
+            FillMenu(*menu, *entry, presenter, window, *keys);
         }
     }
 }
 
 void QtMenuBuilder::FillMenu(QMenu& menu, const MenuItem& model, QtPresenter& presenter,
-                             QWidget& window) {
+                             QtWindowView& window, QObject& keys) {
+    menu.installEventFilter(&keys);
     for (const Ref<MenuItem>& entry : model.children()) {
         if (entry->isSeparator()) {
             menu.addSeparator();
@@ -55,7 +107,7 @@ void QtMenuBuilder::FillMenu(QMenu& menu, const MenuItem& model, QtPresenter& pr
         } else {
             QMenu* sub = menu.addMenu(look::ToQString(entry->Text()));
             sub->setEnabled(entry->Enabled());
-            FillMenu(*sub, *entry, presenter, window);
+            FillMenu(*sub, *entry, presenter, window, keys);
         }
     }
 }

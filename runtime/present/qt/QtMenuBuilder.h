@@ -6,7 +6,6 @@
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QWidget;
 
 namespace rt {
 class MenuItem;
@@ -15,6 +14,7 @@ class MenuItem;
 namespace rt::present {
 
 class QtPresenter;
+class QtWindowView;
 
 // Builds a window's QMenuBar from the model's menu tree, and carries out the standard Edit items on
 // the focused text field.
@@ -24,9 +24,10 @@ class QtMenuBuilder {
 
     // One menu per child of `bar`: "&" marks the access key, a text of "-" is a separator, and a
     // "Cmd+" shortcut is a Ctrl+ shortcut. Choosing an item reports it to the presenter together
-    // with the widget of `window` that had the focus.
+    // with the widget of the control that has the model's focus in `window`. Escape in a menu
+    // closes it and leaves the menu bar at once: the keys go back to the focused control.
     static void Fill(QMenuBar& menuBar, const MenuItem& bar, QtPresenter& presenter,
-                     QWidget& window);
+                     QtWindowView& window);
 
     // "Cmd+Q" -> Ctrl+Q, "Option+" -> Alt+; an empty text is no shortcut.
     static QKeySequence Shortcut(const QString& design);
@@ -38,7 +39,7 @@ class QtMenuBuilder {
 
   private:
     static void FillMenu(QMenu& menu, const MenuItem& model, QtPresenter& presenter,
-                         QWidget& window);
+                         QtWindowView& window, QObject& keys);
 };
 
 }  // namespace rt::present

@@ -1,14 +1,13 @@
 #include "runtime/present/qt/QtPresenter.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include <QApplication>
@@ -16,11 +15,8 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMessageLogger>
 #include <QPointer>
-#include <QThread>
-#if VERBALUNE_QT_DBUS
-#include <QDBusConnection>
-#endif
 
 #include "runtime/present/qt/QtControlView.h"
 #include "runtime/present/qt/QtDesktopStyle.h"
@@ -149,12 +145,24 @@ void QtPresenter::menuItemAppended(MenuItem& /*menu*/, MenuItem& /*item*/) {
     scheduleMenuUpdate();
 }
 
+namespace {
+
+// A message box is titled with the game's name. Left untitled, it would take the name of the
+// executable file ("verbalune"). The name is not made Qt's application display name: on X11 Qt
+// adds that to the title of every window, and the windows' titles are the design's.
+QString MessageTitle() {
+    return QStringLiteral("Verbalune");
+}
+
+}  // namespace
+
 void QtPresenter::messageBox(const String& text) {
     QWidget* parent = nullptr;
     if (Ref<Window> front = FrontWindow_())
         if (QtWindowView* view = viewOf(*front); view && view->isVisible())
             parent = view;
-    QMessageBox box(QMessageBox::NoIcon, QString(), look::ToQString(text), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, MessageTitle(), look::ToQString(text), QMessageBox::Ok,
+                    parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -169,7 +177,7 @@ void QtPresenter::unhandledException(const std::string& description) {
     if (Ref<Window> front = FrontWindow_())
         if (QtWindowView* view = viewOf(*front); view && view->isVisible())
             parent = view;
-    QMessageBox box(QMessageBox::Critical, QString(),
+    QMessageBox box(QMessageBox::Critical, MessageTitle(),
                     QStringLiteral("An exception was not handled:\n%1")
                         .arg(QString::fromStdString(description)),
                     QMessageBox::Ok, parent);
@@ -385,70 +393,89 @@ void QtPresenter::updateMenuBars() {
 
 namespace {
 
-// Reads the font configuration on a thread of its own while the QApplication starts. The first
-// text that a window lays out would otherwise wait while fontconfig parses its forty-odd files;
-// Qt then finds the configuration loaded. Fontconfig may be used from several threads, and it is
-// already part of the process as Qt's font source. No thread when Qt uses no fontconfig.
-std::thread LoadFontConfigurationEarly() {
-    using Init = int (*)();
-    auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-    if (!init)
-        return std::thread();
-    return std::thread(init);
-}
-
-// Qt's accessibility bridge starts with the first change to any widget, and begins by connecting
-// to the session bus, waiting for it. Where no bus runs, libdbus first tries to launch one from a
-// copy of the process, which takes milliseconds, and the larger the process the longer. Begun on
-// a thread of its own while the process is still small, the connection is there (or has failed)
-// by the time the first window needs it.
-std::thread ConnectSessionBusEarly() {
-#if VERBALUNE_QT_DBUS
-    return std::thread([] { QDBusConnection::sessionBus(); });
-#else
-    return std::thread();
-#endif
-}
-
-// Where a session bus is not named, libdbus looks for it with the program that starts one,
-// dbus-launch: it forks the process and tries every folder of PATH. Until the copy gives up,
-// every page that the process writes is copied first, and the process is writing Qt into being.
-// Without that program the search cannot succeed, and the bus is said to be missing at once.
-void NameAMissingSessionBus() {
-    if (!SessionBusMayBeFound())
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-}
-
-// The threads of PrepareDesktop until the desktop takes them over.
-struct Preparation {
-    bool begun = false;
-    std::thread sessionBus;
-    std::thread fonts;
-    ~Preparation() {
-        for (std::thread* t : {&sessionBus, &fonts})
-            if (t->joinable())
-                t->join();
+// Qt ends the process when its platform cannot start, most often because no display answers,
+// with a list of its plug-ins and the advice to reinstall the program. So while the QApplication
+// is being made, what Qt reports is held back: once the platform has started it is passed on as
+// it came; if the platform cannot start, the person is told in one line which display could not
+// be opened, and the process ends with status 1.
+class PlatformStartWatch {
+  public:
+    PlatformStartWatch() : previous_(qInstallMessageHandler(&PlatformStartWatch::hold)) {}
+    ~PlatformStartWatch() {
+        qInstallMessageHandler(previous_);
+        std::vector<Held> messages;
+        {
+            std::lock_guard lock(mutex());
+            messages.swap(held());
+        }
+        for (const Held& m : messages)
+            qt_message_output(m.type, QMessageLogContext(m.file, m.line, m.function, m.category),
+                              m.text);
     }
-};
+    PlatformStartWatch(const PlatformStartWatch&) = delete;
+    PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
 
-Preparation& preparation() {
-    static Preparation p;
-    return p;
-}
+  private:
+    struct Held {
+        QtMsgType type;
+        const char* file;  // the context's texts are Qt's literals, alive for the process
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+    static std::mutex& mutex() {
+        static std::mutex m;
+        return m;
+    }
+    static std::vector<Held>& held() {
+        static std::vector<Held> messages;
+        return messages;
+    }
+
+    static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg)
+            cannotOpenTheDisplay();
+        std::lock_guard lock(mutex());
+        held().push_back(
+            {type, context.file, context.line, context.function, context.category, text});
+    }
+
+    // The display is named by the X11 platform's own report of the connection it could not make.
+    [[noreturn]] static void cannotOpenTheDisplay() {
+        const QLatin1StringView couldNotConnect("could not connect to display");
+        std::optional<std::string> display;
+        {
+            std::lock_guard lock(mutex());
+            for (const Held& m : held())
+                if (m.text.startsWith(couldNotConnect))
+                    display = m.text.mid(couldNotConnect.size()).trimmed().toStdString();
+        }
+        if (!display)
+            std::fputs("verbalune: cannot open the display: the desktop's platform did not start\n",
+                       stderr);
+        else if (display->empty())
+            std::fputs("verbalune: cannot open the display: no display is named\n", stderr);
+        else
+            std::fprintf(stderr, "verbalune: cannot open the display %s\n", display->c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    QtMessageHandler previous_;
+};
 
 // The desktop of the process: the QApplication and the presenter on it. Made as one static object
 // whose constructor makes the QApplication, so that Qt's own static objects, made while the
 // QApplication starts, are still there when it goes at exit.
 class Desktop {
   public:
-    Desktop(int& argc, char** argv) {
+    Desktop() {
         if (!QApplication::instance()) {
-            PrepareDesktop();
-            Preparation& ahead = preparation();
-            application_ = std::make_unique<QApplication>(argc, argv);
-            if (ahead.fonts.joinable())
-                ahead.fonts.join();
-            sessionBus_ = std::move(ahead.sessionBus);
+            {
+                PlatformStartWatch watch;
+                application_ = std::make_unique<QApplication>(argc_, argv_);
+            }
             QApplication::setStyle(new QtDesktopStyle);  // the same look on every desktop
         }
         // Windows come and go under the model's rules; the last one closing is the model's affair.
@@ -458,14 +485,14 @@ class Desktop {
         presenter_ = std::make_unique<QtPresenter>();
     }
     ~Desktop() { shutdown(); }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
 
     // Takes the widgets and the QApplication down while every part of Qt is still alive. Left to
     // the exit handlers, a widget still waiting for its deferred deletion would be destroyed after
     // Qt's thread-local storage is gone, and the process would crash on its way out.
     void shutdown() {
         presenter_.reset();
-        if (sessionBus_.joinable())
-            sessionBus_.join();
         if (application_) {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             qDeleteAll(QApplication::topLevelWidgets());
@@ -475,7 +502,12 @@ class Desktop {
     QtPresenter* presenter() { return presenter_.get(); }
 
   private:
-    std::thread sessionBus_;
+    // The program reads no command line: Qt is given the program's name and nothing else. The
+    // QApplication keeps referring to these for its whole life.
+    static inline int argc_ = 1;
+    static inline char name_[] = "verbalune";
+    static inline char* argv_[] = {name_, nullptr};
+
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtPresenter> presenter_;
 };
@@ -487,44 +519,8 @@ Desktop*& theDesktop() {
 
 }  // namespace
 
-bool SessionBusMayBeFound() {
-    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    // The session manager's bus for the user, which libdbus finds by itself.
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        runtime && *runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0)
-        return true;
-    // As the search goes: an empty folder in PATH is the current one.
-    auto launcherIn = [](std::string_view folder) {
-        const std::string launcher = std::string(folder.empty() ? "." : folder) + "/dbus-launch";
-        return access(launcher.c_str(), X_OK) == 0;
-    };
-    if (launcherIn("/usr/bin"))
-        return true;
-    const char* path = std::getenv("PATH");
-    for (std::string_view rest = path ? path : ""; !rest.empty();) {
-        const size_t colon = rest.find(':');
-        if (launcherIn(rest.substr(0, colon)))
-            return true;
-        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-    }
-    return false;
-}
-
-void PrepareDesktop() {
-    Preparation& ahead = preparation();
-    if (ahead.begun || QCoreApplication::instance())
-        return;
-    ahead.begun = true;
-    // Qt takes the first thread that uses it as its main thread; this one must come first.
-    QThread::currentThread();
-    NameAMissingSessionBus();  // before any other thread, which might read the environment
-    ahead.sessionBus = ConnectSessionBusEarly();
-    ahead.fonts = LoadFontConfigurationEarly();
-}
-
-void InstallDesktopPresenter(int& argc, char** argv) {
-    static Desktop desktop(argc, argv);
+void InstallDesktopPresenter() {
+    static Desktop desktop;
     theDesktop() = &desktop;
     QtPresenter* presenter = desktop.presenter();
     if (!presenter || presenter->installed_)

@@ -104,25 +104,18 @@ class QtPresenter : public Presenter {
     Presenter* previous_ = nullptr;
     bool installed_ = false;
 
-    friend void InstallDesktopPresenter(int& argc, char** argv);
+    friend void InstallDesktopPresenter();
     friend void ShutdownDesktopPresenter();
 };
 
-// Begins, on threads of their own, what the first window will wait for while it is built: the
-// font configuration, and the session bus that Qt's accessibility bridge connects to. Call it
-// first in main, before any other thread starts, so that it is done while the process starts;
-// InstallDesktopPresenter does it itself when it has not been done.
-void PrepareDesktop();
-// Whether a session bus may be found: one is named, the session manager's is there, or the
-// program that starts one is. Where none may be, PrepareDesktop names it missing, so that no
-// search for it forks the process.
-bool SessionBusMayBeFound();
-// Creates the QApplication and installs the desktop presenter as the runtime's presenter, so that
-// the program's start-up (RuntimeInit ... RuntimeRun_ ... RuntimeExit) runs on Qt. Call it first in
-// main, and ShutdownDesktopPresenter last, before main returns.
-void InstallDesktopPresenter(int& argc, char** argv);
+// Creates the QApplication, on the calling thread and before any other part of Qt is used, and
+// installs the desktop presenter as the runtime's presenter. RuntimeInit calls it in a program
+// linked with objrt_desktop (DefaultPresenter.h). When the platform cannot start, most often
+// because no display answers, it says so in one line on standard error and ends the process
+// with status 1. Where a QApplication exists already, the presenter is installed on it.
+void InstallDesktopPresenter();
 // Closes what is left of the desktop (widgets, the QApplication), and puts the earlier presenter
-// back.
+// back. RuntimeExit calls it.
 void ShutdownDesktopPresenter();
 
 }  // namespace rt::present

@@ -1,5 +1,7 @@
 #include "runtime/present/qt/QtTextFieldView.h"
 
+#include <limits>
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 
@@ -12,8 +14,10 @@ namespace rt::present {
 QtTextFieldView::QtTextFieldView(QtPresenter& presenter, TextEdit& field, QWidget* parent)
     : QLineEdit(parent), QtControlView(presenter, field) {
     setFocusPolicy(Qt::StrongFocus);
-    // The model enforces LimitText on a person's edits and never cuts a text set from code; the
-    // widget keeps Qt's own limit, 32767 characters. Setting it again would lay the text out anew.
+    // The model enforces LimitText on a person's edits and never cuts a text set from code, so the
+    // widget has no limit of its own: Qt's default would cut a pasted text at 32767 characters
+    // before the model saw it. Set while the field is empty, so no text is laid out anew for it.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { onEdited(text); });
 }
 
@@ -92,6 +96,17 @@ void QtTextFieldView::focusInEvent(QFocusEvent* event) {
     presenter_.keepCursorBlinking();
     QLineEdit::focusInEvent(event);
     reportFocusIn(event);
+}
+
+void QtTextFieldView::focusOutEvent(QFocusEvent* event) {
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // The menu bar takes the keys (Alt, or a menu's access key) and gives them back when it is
+    // done; the Edit items act on the selection, which Qt would drop here. A popup keeps it too.
+    QFocusEvent kept(event->type(), Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&kept);
 }
 
 void QtTextFieldView::keyPressEvent(QKeyEvent* event) {

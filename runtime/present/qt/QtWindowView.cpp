@@ -10,6 +10,7 @@
 
 #include "runtime/present/qt/QtBevelButtonView.h"
 #include "runtime/present/qt/QtCanvasView.h"
+#include "runtime/present/qt/QtControlView.h"
 #include "runtime/present/qt/QtLabelView.h"
 #include "runtime/present/qt/QtListboxView.h"
 #include "runtime/present/qt/QtLook.h"
@@ -28,6 +29,10 @@ namespace rt::present {
 
 namespace {
 
+// Placement codes. The default (0) is the platform's choice, and here that is the middle of the
+// screen, like the main-screen placement: left to Qt, the window would open wherever the window
+// system puts a window without a place, which without a window manager is the top left corner.
+constexpr int kPlacementDefault = 0;
 constexpr int kPlacementMainScreen = 2;
 constexpr int kPlacementParentScreen = 3;
 
@@ -124,7 +129,8 @@ void QtWindowView::showAsDesigned() {
         applyAll();
         restack();
         const int placement = window_->Placement();
-        if (placement == kPlacementMainScreen || placement == kPlacementParentScreen) {
+        if (placement == kPlacementDefault || placement == kPlacementMainScreen ||
+            placement == kPlacementParentScreen) {
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect available = screen->availableGeometry();
                 QPoint topLeft = available.center() - QPoint(width() / 2, height() / 2);
@@ -215,6 +221,7 @@ bool QtWindowView::event(QEvent* event) {
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const bool backward =
                 key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            MarkKeyboardFocus(*this);
             presenter_.userTab(*window_, backward ? QtPresenter::TabDirection::Backward
                                                   : QtPresenter::TabDirection::Forward);
             return true;

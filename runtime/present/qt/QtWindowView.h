@@ -43,7 +43,7 @@ class QtWindowView : public QWidget {
 
     void apply(std::string_view property);
     void applyAll();
-    // Shows the window: on its first showing at its placement (2: centred on the screen).
+    // Shows the window: on its first showing at its placement (0, 2 and 3: centred on the screen).
     void showAsDesigned();
     // Stacks the control widgets in creation order, later ones above.
     void restack();
