@@ -1,63 +1,76 @@
-// Scoring a solved word: points by the row it was solved in, aces and levels, and the pause
-// that leads to the clearing and the next word.
+#include "game/Scoring.h"
 
 #include <array>
+#include <cstddef>
 
-#include "app/Module1.h"
-#include "app/Resources.h"
-#include "game/GameColors.h"
-#include "game_window/layout/Window1.h"
-#include "runtime/core/Text.h"
+namespace game {
 
 namespace {
 
-constexpr int32_t kAcesPerLevel = 4;
+constexpr int32_t kAceValuePerLevel = 100;
+constexpr int32_t kHintedFirstRowPoints = 10;
 
-// Points for a solution in rows 2 to 7 (with or without a hint).
+// Points for a solution in rows 2 to 7.
 constexpr std::array<int32_t, 6> kLaterRowPoints = {80, 60, 40, 20, 10, 5};
-
-void RaiseLevel(Window1& window) {
-    Module1::GameLevel += 1;
-    const rt::String level = rt::Str(Module1::GameLevel);
-    rt::Ref<rt::Label> banner = window.Label2();
-    banner->setText(rt::RuntimeAddString("Level ", level));
-    window.Label1()->setText(rt::RuntimeAddString("Verbalune - Level ", level));
-    banner->setVisible(true);
-    if (Module1::GameLevel == 2)
-        LevelTwo()->Play();
-}
 
 }  // namespace
 
-void Window1::CorrectGuess() {
-    Chimes()->Play();
-    ListCurrentWord();  // while CurrentWord is still the solved word
-    Timer7()->setMode(rt::Timer::kModeOff);
-    Timer8()->setMode(rt::Timer::kModeOff);
-
-    // The row check runs before the submission advances the counter, so it names the solved row.
-    const int32_t row = Module1::GuessNumber;
-    if (row == 1) {
-        if (Module1::GotHint == 0) {
-            Module1::Aces += 1;
-            // The value of the level before any rise: the fourth ace of level 1 earns 100.
-            Module1::StudentScore += 100 * Module1::GameLevel;
-            Canvas2()->setVisible(true);
-        } else {
-            Module1::StudentScore += 10;
-            Label8()->setText("Correct guess with hint... add 10 points");
-        }
-        if (Module1::Aces == kAcesPerLevel)
-            RaiseLevel(*this);
-    } else if (row >= 2 && row <= 7) {
-        Module1::StudentScore += kLaterRowPoints[static_cast<size_t>(row - 2)];
-    }
-
-    Label8()->setVisible(true);
-    rt::Ref<rt::Label> score = Label6();
-    score->setText(rt::RuntimeAddString("Score: ", rt::Str(Module1::StudentScore)));
-    score->SetFocus();
-    Module1::Num = 0;  // the clearing counts its steps from here
-    Label1()->setTextColor(GameColors::TitleYellow);
-    Timer4()->setMode(rt::Timer::kModeSingle);
+int32_t PointsFor(int32_t row, bool hinted, int32_t level) {
+    if (row == 1)
+        return hinted ? kHintedFirstRowPoints : kAceValuePerLevel * level;
+    if (row >= 2 && row <= 7)
+        return kLaterRowPoints[static_cast<size_t>(row - 2)];
+    return 0;
 }
+
+Solution ScoreSolution(int32_t row, bool hinted, Progress before) {
+    Solution s{.after = before,
+               .points = PointsFor(row, hinted, before.level),
+               .ace = false,
+               .levelUp = false};
+    s.after.score += s.points;
+    if (row == 1) {
+        s.ace = !hinted;
+        if (s.ace)
+            s.after.aces += 1;
+        s.levelUp = s.after.aces == kAcesPerLevel;
+        if (s.levelUp)
+            s.after.level += 1;
+    }
+    return s;
+}
+
+std::string AceMessage(int32_t level) {
+    return "ACE... add " + std::to_string(kAceValuePerLevel * level) + " points";
+}
+
+std::string PointsMessage(int32_t row) {
+    return "Add " + std::to_string(PointsFor(row, false, 1)) + " points";
+}
+
+std::string LevelBanner(int32_t level) {
+    return "Level " + std::to_string(level);
+}
+
+std::string LevelTitle(int32_t level) {
+    return "Verbalune - Level " + std::to_string(level);
+}
+
+AceCards CardsFor(int32_t aces) {
+    switch (aces) {
+        case 0:
+            return {true, 0, CardFace::Clubs, 0};
+        case 1:
+            return {false, 1, CardFace::Diamonds, 1};
+        case 2:
+            return {false, 2, CardFace::Hearts, 2};
+        case 3:
+            return {false, 3, CardFace::Spades, 3};
+        case 4:
+            return {false, 4, CardFace::Unchanged, 0};
+        default:
+            return {false, 0, CardFace::Unchanged, aces};
+    }
+}
+
+}  // namespace game

@@ -12,7 +12,7 @@
 
 #include "app/Module1.h"
 #include "app/Startup.h"
-#include "game/LetterGrid.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Delegate.h"
 #include "runtime/core/ExceptionHelper.h"
@@ -58,7 +58,7 @@ class HeadlessGame {
         Module1::Freshness = 1;
         Module1::GuessesRemaining = 99;
         window_->ResetTextFields();
-        for (int32_t n = 1; n <= 4; ++n) LetterGrid::Box(*window_, n)->setVisible(true);
+        for (int32_t n = 1; n <= 4; ++n) GridBox(*window_, n)->setVisible(true);
         window_->TextField1()->SetFocus();
         harness_.clearLogs();
     }

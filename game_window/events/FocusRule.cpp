@@ -3,17 +3,17 @@
 // row again from there. Rows already submitted keep their letters.
 
 #include "game/LetterGrid.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 
 namespace {
 
 void ClearFromFocusedBox(Window1& window, int32_t row, int32_t column) {
     // A row whose next row shows has been submitted; row 7 has no next row and always clears.
-    if (row < LetterGrid::kRows &&
-        LetterGrid::Box(window, LetterGrid::BoxNumber(row + 1, 1))->Visible())
+    if (row < LetterGrid::kRows && GridBox(window, LetterGrid::BoxNumber(row + 1, 1))->Visible())
         return;
     for (int32_t c = column; c < LetterGrid::kColumns; ++c)
-        LetterGrid::Box(window, LetterGrid::BoxNumber(row, c))->setText("");
+        GridBox(window, LetterGrid::BoxNumber(row, c))->setText("");
 }
 
 }  // namespace

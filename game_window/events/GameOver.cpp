@@ -3,6 +3,7 @@
 #include "app/Module1.h"
 #include "app/Resources.h"
 #include "game/LetterGrid.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
@@ -18,7 +19,7 @@ void ShowScoreBoardAndClose() {
 
 void HideRow(Window1& window, int32_t row) {
     for (int32_t column = LetterGrid::kColumns; column >= 1; --column)
-        LetterGrid::Box(window, LetterGrid::BoxNumber(row, column))->setVisible(false);
+        GridBox(window, LetterGrid::BoxNumber(row, column))->setVisible(false);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "app/Module1.h"
 #include "app/Resources.h"
-#include "game/GameColors.h"
 #include "game/LetterGrid.h"
+#include "game/RowJudgement.h"
 #include "game_window/events/RowSubmission.h"
+#include "game_window/layout/GameColors.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"
 
@@ -36,16 +38,6 @@ constexpr std::array<JumpBack, 11> kJumpBacks = {{
     {16, '3', {16, 0, 0}, 15},
 }};
 
-const std::array<rt::String, 26>& Letters() {
-    static const std::array<rt::String, 26> letters = [] {
-        std::array<rt::String, 26> all;
-        for (char c = 'a'; c <= 'z'; ++c)
-            all[static_cast<size_t>(c - 'a')] = rt::String(std::string_view(&c, 1));
-        return all;
-    }();
-    return letters;
-}
-
 // Carries out the box's jump-back for `text`; false when the text is none of its digits.
 bool TryJumpBack(Window1& window, int32_t n, const rt::String& text) {
     for (const JumpBack& jump : kJumpBacks) {
@@ -56,9 +48,9 @@ bool TryJumpBack(Window1& window, int32_t n, const rt::String& text) {
             continue;
         for (int32_t emptied : jump.emptied) {
             if (emptied != 0)
-                LetterGrid::Box(window, emptied)->setText("");
+                GridBox(window, emptied)->setText("");
         }
-        LetterGrid::Box(window, jump.focus)->SetFocus();
+        GridBox(window, jump.focus)->SetFocus();
         return true;
     }
     return false;
@@ -71,11 +63,7 @@ bool IsFourthBox(int32_t n) {
 }  // namespace
 
 bool LetterEntry::IsLetter(const rt::String& text) {
-    for (const rt::String& letter : Letters()) {
-        if (rt::RuntimeStringCompare(text, letter) == 0)
-            return true;
-    }
-    return false;
+    return game::IsLetter(text.view());
 }
 
 void LetterEntry::LetterBox(Window1& window, rt::TextField& box, int32_t n) {
@@ -86,7 +74,7 @@ void LetterEntry::LetterBox(Window1& window, rt::TextField& box, int32_t n) {
             if (IsFourthBox(n))
                 RowSubmission::Submit(window);
             else
-                LetterGrid::Box(window, n + 1)->SetFocus();
+                GridBox(window, n + 1)->SetFocus();
         } else if (!TryJumpBack(window, n, text)) {
             box.setText("");  // refused; the emptying clicks once more
         }
@@ -98,7 +86,7 @@ void LetterEntry::LetterBox(Window1& window, rt::TextField& box, int32_t n) {
 void LetterEntry::AnyTextBox(Window1& window, rt::TextField& box, int32_t n) {
     if (!box.Text().empty()) {
         Click()->Play();
-        LetterGrid::Box(window, n + 1)->SetFocus();
+        GridBox(window, n + 1)->SetFocus();
     }
     if (n == 6 || n == 7)
         box.setBackColor(GameColors::BoxWhite);
@@ -107,7 +95,7 @@ void LetterEntry::AnyTextBox(Window1& window, rt::TextField& box, int32_t n) {
 void LetterEntry::ThirdBoxOfRow4(Window1& window, rt::TextField& box) {
     if (!box.Text().empty()) {
         Click()->Play();
-        LetterGrid::Box(window, 16)->SetFocus();
+        GridBox(window, 16)->SetFocus();
     }
     const rt::String text = box.Text();
     if (text.empty() || IsLetter(text))

@@ -12,8 +12,8 @@ class Window1;
 // text-change handlers of Window1 only name their box.
 class LetterEntry {
   public:
-    // True for exactly one of the texts "a" to "z" under the runtime's string equality, which
-    // also serves the row check, so one case rule holds for both.
+    // The letter test of the rules (game::IsLetter): exactly one of the texts "a" to "z", under
+    // the same case rule as the row check's judgement.
     static bool IsLetter(const rt::String& text);
 
     // Boxes 1, 2, 3, 4, 5 and 16: a click first, then only a letter is kept. A letter moves the

@@ -1,6 +1,7 @@
 #include "game_window/events/RowSubmission.h"
 
 #include "app/Module1.h"
+#include "game/Guesses.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/ui/Timer.h"
 
@@ -17,12 +18,8 @@ bool WordSolved(Window1& window) {
 }  // namespace
 
 void RowSubmission::Submit(Window1& window) {
-    // The solved rows stay editable through the pause, and the counter already names the row
-    // below the solution; a check now would open a row of the finished word and could score the
-    // word a second time.
-    if (WordSolved(window))
-        return;
-    switch (Module1::GuessNumber) {
+    const game::Submission submission = game::Submit(Module1::GuessNumber, WordSolved(window));
+    switch (submission.rowToCheck) {
         case 1:
             window.CheckG1();
             break;
@@ -47,5 +44,7 @@ void RowSubmission::Submit(Window1& window) {
         default:
             break;
     }
-    Module1::GuessNumber = Module1::GuessNumber + 1;
+    // Read again: the counter moves on from what it holds once the check has returned.
+    if (submission.advancesCounter)
+        Module1::GuessNumber = Module1::GuessNumber + 1;
 }

@@ -4,34 +4,31 @@
 
 #include "app/Module1.h"
 #include "app/Resources.h"
-#include "game/GameColors.h"
-#include "game/GameOverSequence.h"
+#include "game/Guesses.h"
 #include "game/LetterGrid.h"
+#include "game_window/events/GameOverSequence.h"
+#include "game_window/layout/GameColors.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"
 
 void Window1::Timer1_Action(rt::Timer&) {
     Click()->Play();
-    Module1::TTime = 10;
-    Label7()->setText("10");
+    Module1::TTime = game::kCountdownSeconds;
+    Label7()->setText(rt::Str(game::kCountdownSeconds));
     Timer8()->setMode(rt::Timer::kModeMultiple);
     for (int32_t column = 1; column <= LetterGrid::kColumns; ++column)
-        LetterGrid::Box(*this, column)->setVisible(true);
+        GridBox(*this, column)->setVisible(true);
     TextField1()->SetFocus();
 }
 
 void Window1::Timer8_Action(rt::Timer&) {
-    // The countdown runs on across the rows of a word; each expiry costs a guess. An expiry that
-    // takes the last guess leaves 0 and play goes on; the next one ends the game.
-    Module1::TTime -= 1;
-    if (Module1::TTime == 0) {
-        Module1::GuessesRemaining -= 1;
-        if (Module1::GuessesRemaining < 0) {
-            Module1::GuessesRemaining = 0;
-            GameOverSequence::Trigger(*this);
-        }
-        Module1::TTime = 10;
-    }
+    // The countdown runs on across the rows of a word; the rules say what an expiry costs.
+    const game::CountdownTick tick = game::TickCountdown(Module1::TTime, Module1::GuessesRemaining);
+    Module1::TTime = tick.secondsLeft;
+    Module1::GuessesRemaining = tick.remaining;
+    if (tick.endsGame)
+        GameOverSequence::Trigger(*this);
     Label3()->setText(rt::Str(Module1::GuessesRemaining));
     Label7()->setText(rt::Str(Module1::TTime));
 }
@@ -53,7 +50,7 @@ namespace {
 
 void ClearBox(Window1& window, int32_t n) {
     Click()->Play();
-    rt::Ref<rt::TextField> box = LetterGrid::Box(window, n);
+    rt::Ref<rt::TextField> box = GridBox(window, n);
     box->setBackColor(GameColors::BoxWhite);
     box->setVisible(false);
 }
@@ -68,7 +65,7 @@ void Window1::Timer2_Action(rt::Timer& sender) {
     if (n >= 1 && n <= LetterGrid::kColumns)
         ClearBox(*this, n);
     for (int32_t row = 2; row <= LetterGrid::kRows; ++row) {
-        if (!LetterGrid::Box(*this, LetterGrid::BoxNumber(row, LetterGrid::kColumns))->Visible()) {
+        if (!GridBox(*this, LetterGrid::BoxNumber(row, LetterGrid::kColumns))->Visible()) {
             sender.setMode(rt::Timer::kModeOff);
             NextWord();
             return;

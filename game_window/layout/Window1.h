@@ -208,7 +208,9 @@ class Window1 : public rt::Window {
     // Handler of the window's Open event: starts a game.
     void Event_Open();
 
-    // The game's rules and board services.
+    // The game's rules and board services as steps of the window (game_window/events/): each
+    // reads the controls and Module1, asks the rules of game/, and applies the answer to the
+    // controls.
     void CheckG1();  // row checks, one per row of the letter grid
     void CheckG2();
     void CheckG3();

@@ -1,8 +1,9 @@
-#include "game/LetterGrid.h"
+#include "game_window/layout/GridBox.h"
 
 #include <array>
 #include <string>
 
+#include "game/LetterGrid.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Exceptions.h"
 
@@ -22,8 +23,8 @@ constexpr std::array<BoxAccessor, LetterGrid::kBoxes> kBoxAccessors = {
 
 }  // namespace
 
-rt::Ref<rt::TextField> LetterGrid::Box(Window1& window, int32_t n) {
-    if (n < 1 || n > kBoxes)
+rt::Ref<rt::TextField> GridBox(Window1& window, int32_t n) {
+    if (n < 1 || n > LetterGrid::kBoxes)
         rt::RaiseOutOfBoundsException("letter box " + std::to_string(n));
     return (window.*kBoxAccessors[static_cast<size_t>(n - 1)])();
 }

@@ -18,9 +18,7 @@ class GameOverSequence {
     // sequence keeps its pace however often the player goes on losing guesses.
     static void Trigger(Window1& window);
 
-    // Takes `count` guesses (a row check takes one, a hint three) and shows what is left. The
-    // count never goes below 0: a charge that finds too few guesses takes what is there. A charge
-    // that leaves none ends the game, also when an expiry of the countdown had already brought the
-    // count to 0, since that expiry lets play go on.
-    static void ChargeGuesses(Window1& window, int32_t count);
+    // Takes `cost` guesses by game::ChargeGuesses, shows what is left in Window1.Label3, and
+    // triggers the end when the charge leaves none.
+    static void ChargeGuesses(Window1& window, int32_t cost);
 };

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "app/Module1.h"
-#include "game/GameColors.h"
+#include "game_window/layout/GameColors.h"
 
 TEST_F(GameTest, CountdownNeverShowsZeroAndEachExpiryCostsAGuess) {
     rt::Ref<Window1> window = StartGame();

@@ -4,8 +4,9 @@
 
 #include "app/Module1.h"
 #include "app/Resources.h"
-#include "game/GameColors.h"
+#include "game/Guesses.h"
 #include "game/WordList.h"
+#include "game_window/layout/GameColors.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"
 
@@ -15,8 +16,8 @@ void Window1::Event_Open() {
     Module1::GameLevel = 1;
     Module1::Freshness = 1;
     Module1::StudentScore = 0;
-    Label3()->setText("99");
-    Module1::TTime = 10;
+    Label3()->setText(rt::Str(game::kGuessesPerGame));
+    Module1::TTime = game::kCountdownSeconds;
     Label7()->setText(rt::Str(Module1::TTime));
     Label5()->setText(rt::RuntimeAddString("Name: ", Module1::StudentName));
     Label6()->setText(rt::RuntimeAddString("Score: ", rt::Str(Module1::StudentScore)));
@@ -24,7 +25,7 @@ void Window1::Event_Open() {
     HideCards();
     ClearList();
     Module1::WordsThisGame = 1;
-    Module1::GuessesRemaining = 99;
+    Module1::GuessesRemaining = game::kGuessesPerGame;
     Label1()->setTextColor(GameColors::TitleYellow);
     NextWord();
 }

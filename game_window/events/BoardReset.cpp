@@ -3,8 +3,9 @@
 #include <array>
 
 #include "app/Module1.h"
-#include "game/GameColors.h"
 #include "game/LetterGrid.h"
+#include "game_window/layout/GameColors.h"
+#include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 
 namespace {
@@ -26,12 +27,12 @@ void Window1::ResetTextFields() {
     // Emptying a box raises its text-change event; its handler treats the empty text as no
     // entry, so a reset never submits a row.
     for (int32_t n = 1; n <= LetterGrid::kBoxes; ++n) {
-        rt::Ref<rt::TextField> box = LetterGrid::Box(*this, n);
+        rt::Ref<rt::TextField> box = GridBox(*this, n);
         box->setText("");
         box->setBackColor(GameColors::BoxWhite);
         box->setVisible(false);
     }
-    for (int32_t n = 1; n <= LetterGrid::kBoxes; ++n) LetterGrid::Box(*this, n)->setReadOnly(false);
+    for (int32_t n = 1; n <= LetterGrid::kBoxes; ++n) GridBox(*this, n)->setReadOnly(false);
 }
 
 void Window1::HideCards() {

@@ -7,7 +7,7 @@
 #include "app/Module1.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
-#include "game/LetterGrid.h"
+#include "game_window/layout/GridBox.h"
 #include "runtime/core/ExceptionHelper.h"
 #include "runtime/media/FolderItem.h"
 #include "runtime/ui/Runtime.h"
@@ -64,7 +64,7 @@ rt::Ref<Window1> GameTest::OpenGameWindow() const {
 
 rt::Ref<rt::TextField> GameTest::Box(int32_t n) {
     rt::Ref<Window1> window = OpenGameWindow();
-    return LetterGrid::Box(*window, n);
+    return GridBox(*window, n);
 }
 
 void GameTest::TypeAlong(const std::string& text) {

@@ -1,6 +1,7 @@
-#include "game/GameOverSequence.h"
+#include "game_window/events/GameOverSequence.h"
 
 #include "app/Module1.h"
+#include "game/Guesses.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"
 #include "runtime/ui/Timer.h"
@@ -13,11 +14,10 @@ void GameOverSequence::Trigger(Window1& window) {
     timer->setMode(rt::Timer::kModeMultiple);
 }
 
-void GameOverSequence::ChargeGuesses(Window1& window, int32_t count) {
-    Module1::GuessesRemaining -= count;
-    if (Module1::GuessesRemaining < 0)
-        Module1::GuessesRemaining = 0;
+void GameOverSequence::ChargeGuesses(Window1& window, int32_t cost) {
+    const game::Charge charge = game::ChargeGuesses(Module1::GuessesRemaining, cost);
+    Module1::GuessesRemaining = charge.remaining;
     window.Label3()->setText(rt::Str(Module1::GuessesRemaining));
-    if (Module1::GuessesRemaining == 0)
+    if (charge.endsGame)
         Trigger(window);
 }

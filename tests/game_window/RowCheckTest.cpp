@@ -4,16 +4,35 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "GameFixture.h"
 #include "app/Module1.h"
-#include "game/GameColors.h"
+#include "game/RowJudgement.h"
+#include "game_window/layout/GameColors.h"
+#include "runtime/core/Text.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
 
 using GameColors::BoxWhite;
 using GameColors::ElsewhereYellow;
 using GameColors::MatchGreen;
+
+// The rules compare texts without the runtime; the window's boxes hold runtime strings, and the
+// letter test and the row check must keep to the runtime's one case rule.
+TEST(GameRules, SameTextIsTheRuntimesStringEquality) {
+    for (int a = 1; a < 128; ++a) {
+        for (int b = 1; b < 128; ++b) {
+            const std::string x(1, static_cast<char>(a));
+            const std::string y(1, static_cast<char>(b));
+            ASSERT_EQ(game::SameText(x, y), rt::RuntimeStringCompare(x, y) == 0) << a << " " << b;
+        }
+    }
+    for (const auto& [x, y] : {std::pair{"Cats", "cATS"}, std::pair{"ab", "a"}, std::pair{"", ""},
+                               std::pair{"\xc3\xa9", "\xc3\x89"}})
+        EXPECT_EQ(game::SameText(x, y), rt::RuntimeStringCompare(x, y) == 0) << x << " " << y;
+}
 
 TEST_F(GameTest, EachBoxIsJudgedByItself) {
     rt::Ref<Window1> window = StartGame();

@@ -7,7 +7,7 @@
 
 #include "GameFixture.h"
 #include "app/Module1.h"
-#include "game/GameColors.h"
+#include "game_window/layout/GameColors.h"
 
 namespace {
 
