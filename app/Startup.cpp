@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game_window/layout/Window1.h"
 #include "game_window/layout/Window1Timers.h"

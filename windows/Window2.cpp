@@ -3,10 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/ClassRegistration.h"
-#include "app/ControlCreation.h"
-#include "app/DesignLists.h"
-#include "app/Module1.h"
+#include "window_kit/ClassRegistration.h"
+#include "window_kit/ControlCreation.h"
+#include "window_kit/DesignLists.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/WindowTimer.h"
+#include "window_kit/WindowTimer.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/VariantToInt32.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Startup.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"

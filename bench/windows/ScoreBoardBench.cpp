@@ -26,7 +26,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Startup.h"
 #include "runtime/core/ExceptionHelper.h"
 #include "runtime/core/Text.h"

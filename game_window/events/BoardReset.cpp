@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game/LetterGrid.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/GridBox.h"

@@ -2,7 +2,7 @@
 // window lists the word, shows the cards and messages, and starts the pause that leads to the
 // clearing and the next word.
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/Scoring.h"
 #include "game_window/layout/GameColors.h"

@@ -1,6 +1,6 @@
 // The end of a game: the game-over sequence, "End Session", and the banner's two handlers.
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/LetterGrid.h"
 #include "game_window/layout/GridBox.h"

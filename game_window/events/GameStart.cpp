@@ -2,7 +2,7 @@
 // is written afresh and the first word is taken. Aces, the word list's position and its played
 // marks belong to the process and carry on from the previous game.
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/WordList.h"

@@ -1,7 +1,7 @@
 // The hint button: every press costs three guesses and marks the word as hinted; the rules say
 // from its caption what the press does next.
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/Hints.h"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game/Hints.h"
 #include "game/LetterGrid.h"
 #include "game_window/layout/GridBox.h"

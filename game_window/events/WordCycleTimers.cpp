@@ -2,7 +2,7 @@
 // second click after a failed row, the blinking title, the pause after a solution and the
 // clearing animation that ends in the next word.
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/LetterGrid.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/ClassRegistration.h"
+#include "window_kit/ClassRegistration.h"
 #include "runtime/core/Value.h"
 
 namespace {

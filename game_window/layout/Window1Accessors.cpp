@@ -1,6 +1,6 @@
 #include "game_window/layout/Window1.h"
 
-#include "app/ControlCreation.h"
+#include "window_kit/ControlCreation.h"
 #include "runtime/ui/MenuItem.h"
 
 // Neither kind of accessor keeps anything: the window's registry (or its menu bar) is asked again

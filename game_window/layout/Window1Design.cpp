@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/DesignLists.h"
+#include "window_kit/DesignLists.h"
 #include "app/Resources.h"
 #include "game_window/layout/Window1Timers.h"
 #include "runtime/core/Value.h"

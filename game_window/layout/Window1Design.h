@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/ControlCreation.h"
+#include "window_kit/ControlCreation.h"
 #include "runtime/core/String.h"
 
 // The game window's design: its own design list and, for each of its 78 controls in creation

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ControlCreation.h"
+#include "window_kit/ControlCreation.h"
 #include "app/MainMenuBar.h"
 #include "game_window/layout/Window1.h"
 #include "game_window/layout/Window1Design.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/WindowTimer.h"
+#include "window_kit/WindowTimer.h"
 
 // The generated classes of the game window's eight timer controls, one per control and named
 // after it: the same in every respect but their names. The accessors hand the controls out as

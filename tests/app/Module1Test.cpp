@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Startup.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/testing/Harness.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/MainMenuBar.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "runtime/media/FolderItem.h"
 

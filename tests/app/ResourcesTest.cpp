@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "game_window/layout/Window1.h"

@@ -8,7 +8,7 @@
 #include "ProgramFolder.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "game_window/layout/Window1.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <string_view>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "game_window/layout/GridBox.h"

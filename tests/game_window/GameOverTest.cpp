@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
 

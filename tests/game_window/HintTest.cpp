@@ -5,7 +5,7 @@
 #include <array>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 
 TEST_F(GameTest, HintCaptionsCountTheGameAndTheLastPressHidesTheButton) {
     constexpr std::array<const char*, 14> kCaptions = {

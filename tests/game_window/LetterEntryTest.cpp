@@ -6,7 +6,7 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GameColors.h"
 
 namespace {

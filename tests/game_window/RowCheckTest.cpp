@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game/RowJudgement.h"
 #include "game_window/layout/GameColors.h"
 #include "runtime/core/Text.h"

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 
 TEST_F(GameTest, FourAcesRaiseTheLevelAndTheCardsCountThem) {

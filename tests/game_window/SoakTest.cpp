@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game/WordList.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"

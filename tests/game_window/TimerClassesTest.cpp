@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
-#include "app/WindowTimer.h"
+#include "window_kit/WindowTimer.h"
 #include "game_window/layout/Window1Timers.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "game/WordList.h"
 #include "runtime/ui/Runtime.h"

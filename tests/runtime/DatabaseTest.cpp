@@ -366,8 +366,9 @@ TEST_F(DatabaseTest, BriefLocksAreWaitedFor) {
         SCOPED_TRACE(c.what);
         const std::string what = c.what;
         Ref<SQLiteDatabase> db = open(file);
-        if (what != "connect")
+        if (what != "connect") {
             ASSERT_TRUE(db->Connect());
+        }
         if (what == "commit")
             db->InsertRecord("Scores", score(++idx, c.what, 1));
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/ui/Runtime.h"
 #include "tests/windows/WindowsFixture.h"

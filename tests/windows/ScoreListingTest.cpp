@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/db/SQLiteDatabase.h"
 #include "tests/windows/WindowsFixture.h"

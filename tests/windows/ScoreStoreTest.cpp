@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "runtime/db/DatabaseTestHooks.h"
 #include "tests/windows/WindowsFixture.h"
 #include "windows/Window3.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"

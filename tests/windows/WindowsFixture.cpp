@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 #include "app/Resources.h"
 #include "app/Startup.h"
 #include "runtime/core/ExceptionHelper.h"

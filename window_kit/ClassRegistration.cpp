@@ -1,4 +1,4 @@
-#include "app/ClassRegistration.h"
+#include "window_kit/ClassRegistration.h"
 
 #include <string>
 #include <utility>

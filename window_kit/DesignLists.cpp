@@ -1,4 +1,4 @@
-#include "app/DesignLists.h"
+#include "window_kit/DesignLists.h"
 
 #include <climits>
 

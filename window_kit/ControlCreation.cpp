@@ -1,4 +1,4 @@
-#include "app/ControlCreation.h"
+#include "window_kit/ControlCreation.h"
 
 #include "runtime/core/Delegate.h"
 #include "runtime/ui/Control.h"

@@ -1,4 +1,4 @@
-#include "app/WindowTimer.h"
+#include "window_kit/WindowTimer.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/Module1.h"
+#include "game_state/Module1.h"
 
 #include <utility>
 
