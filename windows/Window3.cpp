@@ -9,6 +9,7 @@
 #include "window_kit/DesignLists.h"
 #include "game_state/Module1.h"
 #include "app/Resources.h"
+#include "game_window/layout/ScoreBoardOpening.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/VariantToInt32.h"
@@ -177,6 +178,10 @@ const rt::ClassTable& Window3::Lookup_() {
 
 rt::Ref<Window3> Window3::Window3_() {
     return ImplicitWindow<Window3>();
+}
+
+void OpenScoreBoard() {
+    Window3::Window3_()->Show();
 }
 
 rt::String Window3::WindowList_() {

@@ -4,16 +4,16 @@
 #include "app/Resources.h"
 #include "game/LetterGrid.h"
 #include "game_window/layout/GridBox.h"
+#include "game_window/layout/ScoreBoardOpening.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/ui/Runtime.h"
-#include "windows/Window3.h"
 
 namespace {
 
 // The score board stores the game's score as it opens; the game window then goes, with its
 // timers.
 void ShowScoreBoardAndClose() {
-    Window3::Window3_()->Show();
+    OpenScoreBoard();
     Window1::Window1_()->Close();
 }
 
