@@ -2,8 +2,11 @@
 # Plays the real game under Xvfb as a person would, with the mouse and the keyboard (xdotool):
 #   sign in as a named player, solve the first word ("cats") in row 1, press "End Session", find
 #   the stored 100 points, "Play Again", lose the second game to the countdown, "New Player",
-#   then File > Quit by its access keys; a fresh start ends when it is sent SIGTERM; and a start
-#   without the picture files still plays, and File > Quit from the open game window ends cleanly.
+#   then File > Quit by its access keys; a fresh start ends when it is sent SIGTERM; a start
+#   without the picture files still plays, and File > Quit from the open game window ends cleanly;
+#   a start without any Resources folder plays a game and stores its score; and the game, run
+#   under strace with and without a session bus, executes no program but itself, and without a
+#   display says so in one line.
 # It checks the score database with sqlite3 and the screen by its pixels, and keeps screenshots of
 # every step in BUILD_DIR/e2e-screenshots/. The game runs from a copy of its folder layout with a
 # fresh score database, so the build's own db4.sqlite is never touched.
@@ -20,14 +23,19 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=$(cd "$root" && cd "${1:-build}" 2>/dev/null && pwd) || { echo "e2e: skipped: no build folder ${1:-build}"; exit 0; }
+# What cannot be tested here passes as skipped on a developer's machine, but fails under CI=true.
+skip() {
+  [ "${CI:-}" = true ] && { echo "e2e: FAILED: $* (under CI=true nothing may be skipped)"; exit 1; }
+  echo "e2e: skipped: $*"
+  exit 0
+}
+build=$(cd "$root" && cd "${1:-build}" 2>/dev/null && pwd) || skip "no build folder ${1:-build}"
 exe="$build/bin/verbalune"
 
 log() { printf 'e2e: %s\n' "$*"; }
 
 if [ ! -x "$exe" ]; then
-  log "skipped: $exe is missing (the game is not built)"
-  exit 0
+  skip "$exe is missing (the game is not built)"
 fi
 for tool in Xvfb xdotool import sqlite3; do
   command -v "$tool" >/dev/null || { log "FAILED: $tool is missing (scripts/deps.sh installs it)"; exit 1; }
@@ -60,8 +68,6 @@ trap 'exit 130' INT TERM   # so that the cleanup runs when the run is stopped
 # The layout the game expects: bin/verbalune, bin/db4.sqlite, Resources/ beside bin/. The program
 # is copied, not linked, because it finds its folder from its own file.
 cp "$exe" "$work/bin/verbalune"
-# The sound check beside it, which the game asks whether sounds can be heard.
-[ -x "$build/bin/verbalune-sound-check" ] && cp "$build/bin/verbalune-sound-check" "$work/bin/"
 ln -s "$build/Resources" "$work/Resources"
 db="$work/bin/db4.sqlite"
 if [ -f "$root/resources/db4.sql" ]; then
@@ -195,8 +201,7 @@ for _ in $(seq 50); do
     wait "$game_pid" || true
     game_pid=""
     if grep -qi "presenter is not built" "$work/game.log"; then
-      log "skipped: the game was built without the desktop presenter"
-      exit 0
+      skip "the game was built without the desktop presenter"
     fi
     fail "the game ended at start-up"
   fi
@@ -309,8 +314,6 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 
 # ---- no picture files: the canvases stay empty and the game still plays ---------------------------
-# (A missing sound is another matter: playing it raises the runtime's nil-object error, which the
-# handlers let pass, so the step that plays it and the rest of its handler do not run.)
 
 rm "$work/Resources"
 mkdir "$work/Resources"
@@ -329,6 +332,104 @@ type_text "cats"
 wait_for 3 "a green row 1 without pictures" row_green 1
 shoot no-pictures
 quit_by_file_menu ""
+
+# ---- no Resources folder at all: every sound plays as silence, the pictures stay empty ------------
+# A copy of the program with a fresh score database and nothing beside bin/: the player signs in,
+# solves "cats", ends the session and the score is stored. Standard error names each sound file
+# that was asked for, once.
+start_without_resources() {
+  local bare="$work/bare" bare_db
+  mkdir -p "$bare/bin"
+  cp "$exe" "$bare/bin/verbalune"
+  bare_db="$bare/bin/db4.sqlite"
+  if [ -f "$root/resources/db4.sql" ]; then
+    sqlite3 "$bare_db" < "$root/resources/db4.sql"
+  else
+    sqlite3 "$bare_db" "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT);"
+  fi
+  "$bare/bin/verbalune" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=""
+  next_window "" "sign-in window without Resources"
+  click 147 222
+  type_text "No Resources"
+  xdotool key Return
+  next_window "$window" "game window without Resources"
+  wait_for 5 "row 1 without Resources" box_white 1
+  click "$(box_x 1)" "$(box_y 1)"
+  type_text "cats"
+  wait_for 3 "a green row 1 without Resources" row_green 1
+  shoot no-resources
+  click "${end_session[@]}"
+  next_window "$window" "score board without Resources"
+  shoot no-resources-score-board
+  local stored
+  stored=$(sqlite3 -separator '|' "$bare_db" "SELECT Name, Score FROM Scores ORDER BY Idx")
+  [ "$stored" = "No Resources|100" ] || fail "without Resources the stored scores are '$stored'"
+  local file count
+  for file in Chimes.mp3 TypeNameOK.mp3 Click.mp3; do
+    count=$(grep -c "^Sound \"$bare/Resources/$file\" cannot be loaded" "$work/game.log" || true)
+    [ "$count" -eq 1 ] || fail "standard error names $file $count times, not once"
+  done
+  kill -TERM "$game_pid"
+  for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game without Resources did not end on SIGTERM"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  log "without Resources: stored $stored"
+}
+start_without_resources
+
+# ---- start-up: nothing but the game is executed; without a display it says so -------------------
+# The game starts under strace, which follows every process and thread that it makes, once with a
+# session bus of its own, as a player's desktop has one, and once without: the only program that
+# is executed is the game itself. (Without a bus, the bus library that Qt's accessibility uses
+# tries to run its launcher, dbus-launch; where that is not installed, every try fails, and a
+# failed try executes nothing.) Without a display the game says so in one line and ends with 1.
+check_start_up() {
+  command -v strace >/dev/null || fail "strace is missing (scripts/deps.sh installs it)"
+  command -v dbus-daemon >/dev/null || fail "dbus-daemon is missing (scripts/deps.sh installs it)"
+  local bus_pid="" address="" trace ran pid status out
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/bus.log" &
+  bus_pid=$!
+  trap 'kill "$bus_pid" 2>/dev/null; cleanup' EXIT   # the bus goes too, whatever happens
+  for _ in $(seq 100); do [ -s "$work/bus" ] && break; sleep 0.05; done
+  address=$(head -n1 "$work/bus")
+  [ -n "$address" ] || fail "the session bus did not start"
+  for bus in with without; do
+    trace="$work/exec-$bus-bus.log"
+    if [ "$bus" = with ]; then
+      DBUS_SESSION_BUS_ADDRESS="$address" strace -f -qq -e trace=execve,execveat -o "$trace" \
+        "$work/bin/verbalune" >"$work/game.log" 2>&1 &
+    else
+      env -u DBUS_SESSION_BUS_ADDRESS strace -f -qq -e trace=execve,execveat -o "$trace" \
+        "$work/bin/verbalune" >"$work/game.log" 2>&1 &
+    fi
+    game_pid=$!   # strace, which ends with the game
+    window=""
+    next_window "" "sign-in window under strace, $bus a session bus"
+    pid=$(awk 'NR == 1 { print $1 }' "$trace")
+    kill -TERM "$pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+    ran=$(grep -E '^[0-9]+ +execve(at)?\(.* = 0$' "$trace" || true)
+    [ "$(wc -l <<<"$ran")" -eq 1 ] && grep -q "execve(\"$work/bin/verbalune\"" <<<"$ran" ||
+      { cat "$trace"; fail "$bus a session bus, not only the game was executed: $ran"; }
+    log "$bus a session bus: only the game was executed ($(grep -c ' = -1 ' "$trace" || true) failed tries)"
+  done
+  kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null || true
+  trap cleanup EXIT
+
+  for display in ":4093" ""; do
+    status=0
+    out=$(env DISPLAY="$display" "$work/bin/verbalune" 2>&1) || status=$?
+    [ "$status" -eq 1 ] || fail "with DISPLAY='$display' the game ended with $status, not 1: $out"
+    [ "$(wc -l <<<"$out")" -eq 1 ] && [[ "$out" == "verbalune: cannot open the display"* ]] ||
+      fail "with DISPLAY='$display' the game said: $out"
+    log "DISPLAY='$display': $out"
+  done
+}
+check_start_up
 
 log "passed; screenshots in $shots"
 echo "1 passed, 0 failed"
