@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "game_window/layout/OuterSteps.h"
 #include "runtime/core/Value.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/QuitMenuItem.h"
@@ -101,6 +102,10 @@ rt::Ref<MainMenuBar> MainMenuBar::MainMenuBar_() {
         implicitInstance_ = bar;
     }
     return implicitInstance_;
+}
+
+rt::Ref<rt::MenuItem> ApplicationMenuBar() {
+    return MainMenuBar::MainMenuBar_();
 }
 
 void MainMenuBar::implicitInstance_Exit_() {

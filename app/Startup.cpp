@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game_window/layout/Window1.h"
 #include "game_window/layout/Window1Timers.h"
+#include "resources/Resources.h"
 #include "runtime/core/ExceptionHelper.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/ui/Runtime.h"
@@ -46,12 +46,12 @@ void Main_() {
     // One handler for the whole routine: whatever escapes a step is reported once, and the steps
     // after it do not run.
     try {
-        rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+        rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
         EarlyStartup_();
         rt::RunFrameworkInitialization_(&LateStartup_);
         rt::RuntimeRun_();
     } catch (...) {
-        rt::_UnhandledException(std::current_exception());
+        rt::UnhandledException_(std::current_exception());
     }
 }
 

@@ -20,7 +20,7 @@ void initialize();
 // The main routine: installs the exception-handling callback, makes the application object with
 // its menu bar, lets the runtime call LateStartup_ back, then runs the event loop until the
 // application quits. Whatever escapes any of these steps goes once to the runtime's
-// _UnhandledException and the routine returns normally; the later steps do not run.
+// UnhandledException_ and the routine returns normally; the later steps do not run.
 void Main_();
 
 // Static teardown: releases the sound caches, the runtime's own lists, the menu bar and the game

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 #include "runtime/ui/Runtime.h"
 
 namespace Module1 {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang clang-format clang-tidy pkg-config
+  cmake ninja-build g++ clang clang-format clang-tidy pkg-config python3
   qt6-base-dev libgl-dev libpng-dev
   libsdl2-mixer-dev
   libsqlite3-dev sqlite3
@@ -16,6 +16,7 @@ packages=(
 # strace: the end-to-end run checks that nothing but the game is executed. dbus-daemon: a session
 # bus for that run and for the desktop benchmark (dbus-run-session), as a player's desktop has
 # one. Not dbus-x11: without a bus, its dbus-launch would be started by the bus library.
+# python3: the build checks which layer includes which (scripts/check_layers.py).
 # Only needed to regenerate the shipped sounds: tools/make_resources.sh installs them itself.
 
 SUDO=""

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "window_kit/ClassRegistration.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Object.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"
+#include "window_kit/ClassRegistration.h"
 
 // What every generated timer class adds to the runtime's Timer: the control's index in a set of
 // like-named controls and its owning window, with the operations through which the runtime's

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "window_kit/WindowTimer.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"
@@ -13,6 +12,7 @@
 #include "runtime/ui/TextField.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"
+#include "window_kit/WindowTimer.h"
 
 // The sign-in window: the first window of the application. It greets the player, prompts for a
 // name, stores the typed name (or "Anonymous student") in Module1::StudentName when OK is

@@ -4,18 +4,18 @@
 #include <optional>
 #include <vector>
 
-#include "window_kit/ClassRegistration.h"
-#include "window_kit/ControlCreation.h"
-#include "window_kit/DesignLists.h"
 #include "game_state/Module1.h"
-#include "app/Resources.h"
-#include "game_window/layout/ScoreBoardOpening.h"
+#include "game_window/layout/OuterSteps.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/VariantToInt32.h"
 #include "runtime/media/Sound.h"
 #include "runtime/ui/Runtime.h"
 #include "runtime/ui/SetProperties.h"
+#include "window_kit/ClassRegistration.h"
+#include "window_kit/ControlCreation.h"
+#include "window_kit/DesignLists.h"
 #include "windows/Window2.h"
 
 namespace {

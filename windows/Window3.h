@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "window_kit/WindowTimer.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"
@@ -13,6 +12,7 @@
 #include "runtime/ui/Listbox.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"
+#include "window_kit/WindowTimer.h"
 
 // The score board: opened when a game ends. Its opening stores the game's score in db4.sqlite
 // (when it is above 0), lists the player's scores best first, selects the row just stored and

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "game_state/Module1.h"
-#include "app/Resources.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/VariantToInt32.h"
 #include "runtime/media/Sound.h"
@@ -90,14 +90,16 @@ void Window3::Event_Open() {
     Label2()->setText(rt::Str(Module1::RSCount));
     Label1()->setText(kTitle);
 
-    // Columns 2 to 4 of a row are its name, score and date.
+    // A row per record: its rank, then the texts of the record's columns 2 to 4 (name, score,
+    // date) as cells 1 to 3. The row is added with all four cells at once, which leaves the list
+    // as adding it with the rank and setting the other cells one by one would, with one change
+    // for the presenter to mirror instead of four.
+    static_assert(kNameCell == 1 && kScoreCell == 2 && kDateCell == 3);
     for (int32_t j = 1; j <= Module1::RSCount; ++j) {
-        list->AddRow(rt::Str(j));
-        const int32_t row = list->LastIndex();
-        list->setCell(row, kNameCell, Module1::rs->IdxField(2)->StringValue());
-        list->setCell(row, kScoreCell, Module1::rs->IdxField(3)->StringValue());
-        list->setCell(row, kDateCell, Module1::rs->IdxField(4)->StringValue());
-        Module1::rs->MoveNext();
+        rt::RecordSet& record = *Module1::rs;
+        list->AddRow({rt::Str(j), record.IdxField(2)->StringValue(),
+                      record.IdxField(3)->StringValue(), record.IdxField(4)->StringValue()});
+        record.MoveNext();
     }
 
     if (Module1::StudentScore > 0) {

@@ -10,13 +10,13 @@
 #include <random>
 #include <string>
 
-#include "game_state/Module1.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Delegate.h"
 #include "runtime/core/ExceptionHelper.h"
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 #include "runtime/testing/Harness.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/TextField.h"
@@ -38,7 +38,7 @@ class HeadlessGame {
                                      folder_ / "Resources");
         rt::SetExecutableFolder_(folder_ / "bin");
         initialize();
-        rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+        rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
         window_ = Window1::Window1_();
         harness_.advance(200);
     }

@@ -9,9 +9,14 @@
 //   from the opening until the widgets have laid out, painted and gone idle. The goal is at most 3
 //   on the desktop, where the fixed cost of a window is the baseline.
 //
-// PlayerQuery, ListingHeadless and ListingDesktop take the large board apart: the player's query
-// alone, and the listing of as many rows into an open board's list, without and with the widgets
-// catching up.
+// PlayerQuerySQLite, PlayerQuery, ListingHeadless and ListingDesktop take the large board apart:
+// SQLite's own read of the player's rows, the player's query as the opening runs it (SQLite and
+// the result set), and the listing of as many rows into an open board's list, without and with the
+// widgets catching up. Their ratios to the desktop board of the baseline player are printed too:
+// a phase whose ratio alone is above 3 keeps the whole board above it.
+//
+// The closed board is released while the clock is stopped: freeing its rows is the cost of closing
+// it, which the player pays at "Play Again" or "New Player", not at the opening.
 //
 // Every opening runs with a score of 0, so no row is added and every iteration sees the same table.
 #include <benchmark/benchmark.h>
@@ -26,13 +31,13 @@
 #include <sstream>
 #include <string>
 
-#include "game_state/Module1.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "runtime/core/ExceptionHelper.h"
+#include "runtime/core/FolderItem.h"
 #include "runtime/core/Text.h"
 #include "runtime/db/RecordSet.h"
 #include "runtime/db/SQLitePreparedStatement.h"
-#include "runtime/media/FolderItem.h"
 #include "runtime/testing/Harness.h"
 #include "runtime/ui/Listbox.h"
 #include "windows/Window3.h"
@@ -89,8 +94,10 @@ fs::path ProgramFolder(const std::string& key, int total, PlayerOf player) {
     sqlite3_exec(db, schema.str().c_str(), nullptr, nullptr, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO Scores VALUES (?, ?, ?, '2000-01-01 00:00:00')", -1,
-                       &insert, nullptr);
+    // Each game a second after the one before, as stored games have a time stamp of their own.
+    sqlite3_prepare_v2(
+        db, "INSERT INTO Scores VALUES (?1, ?2, ?3, datetime(946684800 + ?1, 'unixepoch'))", -1,
+        &insert, nullptr);
     for (int i = 0; i < total; ++i) {
         const std::string name = player(i);
         sqlite3_bind_int(insert, 1, i + 1);
@@ -126,7 +133,7 @@ class Program {
   public:
     Program(const fs::path& root, const char* player) {
         rt::SetExecutableFolder_(root / "bin");
-        rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+        rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
         initialize();
         Module1::StudentName = player;
         Module1::StudentScore = 0;
@@ -161,6 +168,7 @@ void PlayerRowsHeadless(benchmark::State& state) {
         benchmark::DoNotOptimize(board->DataList()->ListCount());
         state.PauseTiming();
         board->Close();
+        board = nullptr;
         state.ResumeTiming();
     }
     if (Module1::RSCount != rows)
@@ -174,6 +182,41 @@ BENCHMARK(PlayerRowsHeadless)
 
 // The phases of a large board, to tell where its time goes.
 //
+// SQLite alone: the player's rows stepped through on a connection of its own, each column's value
+// read once, as the result set reads them, and nothing kept.
+void PlayerQuerySQLite(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    const fs::path file = FolderForAnonymous(rows) / "bin" / "db4.sqlite";
+    for (auto _ : state) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_prepare_v2(db, "SELECT * FROM Scores WHERE Name = ? ORDER BY Score DESC", -1,
+                           &statement, nullptr);
+        sqlite3_bind_text(statement, 1, kAnonymous, -1, SQLITE_STATIC);
+        int read = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            for (int c = 0; c < 4; ++c) {
+                sqlite3_value* value = sqlite3_column_value(statement, c);
+                if (sqlite3_value_type(value) == SQLITE_INTEGER)
+                    benchmark::DoNotOptimize(sqlite3_value_int64(value));
+                else
+                    benchmark::DoNotOptimize(sqlite3_value_blob(value));
+            }
+            ++read;
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        if (read != rows)
+            state.SkipWithError("SQLite did not give the player's rows");
+    }
+}
+
+BENCHMARK(PlayerQuerySQLite)
+    ->Arg(kBaselinePlayerRows)
+    ->Arg(kLargePlayerRows)
+    ->Unit(benchmark::kMillisecond);
+
 // The player's query alone: the rows fetched into a result, as the opening fetches them.
 void PlayerQuery(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
@@ -210,12 +253,11 @@ void Listing(benchmark::State& state, CatchUp catchUp) {
         catchUp();
         rt::Ref<rt::Listbox> list = board->DataList();
         state.ResumeTiming();
-        for (int j = 1; j <= rows; ++j) {
-            list->AddRow(rt::Str(j));
-            list->setCell(list->LastIndex(), 1, kAnonymous);
-            list->setCell(list->LastIndex(), 2, rt::Str((j * 7919) % 5000 + 1));
-            list->setCell(list->LastIndex(), 3, "2000-01-01 00:00:00");
-        }
+        // Texts made before the clock runs, as the result set's texts are.
+        const rt::String name = kAnonymous;
+        const rt::String date = "2000-01-01 00:00:00";
+        for (int j = 1; j <= rows; ++j)
+            list->AddRow({rt::Str(j), name, rt::Str((j * 7919) % 5000 + 1), date});
         list->setSelected(0, true);
         catchUp();
         state.PauseTiming();
@@ -260,6 +302,7 @@ void PlayerRowsDesktop(benchmark::State& state) {
         benchmark::DoNotOptimize(board->DataList()->ListCount());
         state.PauseTiming();
         board->Close();
+        board = nullptr;
         RunUntilIdle();
         state.ResumeTiming();
     }
@@ -322,6 +365,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::printf("%s: %d / %d: %.2fx%s\n", name.c_str(), large, baseline, big / small, goal);
     }
 
+    // A phase of the large board against the whole board of the baseline, when both ran.
+    void PrintPhase(const std::string& phase, const std::string& board) const {
+        const double part = Seconds(phase);
+        const double whole = Seconds(board);
+        if (part > 0 && whole > 0)
+            std::printf("%s / %s: %.2fx\n", phase.c_str(), board.c_str(), part / whole);
+    }
+
   private:
     double Seconds(const std::string& name) const {
         auto it = seconds_.find(name);
@@ -344,6 +395,11 @@ int main(int argc, char** argv) {
     reporter.PrintRatio("PlayerRowsHeadless", kBaselinePlayerRows, kLargePlayerRows, "");
     reporter.PrintRatio("PlayerRowsDesktop", kBaselinePlayerRows, kLargePlayerRows,
                         " (goal: at most 3x)");
+    const std::string board = "PlayerRowsDesktop/" + std::to_string(kBaselinePlayerRows);
+    const std::string large = "/" + std::to_string(kLargePlayerRows);
+    for (const char* phase :
+         {"PlayerQuerySQLite", "PlayerQuery", "ListingHeadless", "ListingDesktop"})
+        reporter.PrintPhase(phase + large, board);
     fs::remove_all(BenchRoot());
     return 0;
 }

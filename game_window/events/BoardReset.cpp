@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game_state/Module1.h"
 #include "game/LetterGrid.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"

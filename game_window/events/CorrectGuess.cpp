@@ -2,11 +2,11 @@
 // window lists the word, shows the cards and messages, and starts the pause that leads to the
 // clearing and the next word.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Scoring.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 
 namespace {

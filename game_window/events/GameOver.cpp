@@ -1,11 +1,11 @@
 // The end of a game: the game-over sequence, "End Session", and the banner's two handlers.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/LetterGrid.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GridBox.h"
-#include "game_window/layout/ScoreBoardOpening.h"
+#include "game_window/layout/OuterSteps.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/ui/Runtime.h"
 
 namespace {

@@ -2,12 +2,12 @@
 // is written afresh and the first word is taken. Aces, the word list's position and its played
 // marks belong to the process and carry on from the previous game.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/WordList.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 
 void Window1::Event_Open() {

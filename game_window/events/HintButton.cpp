@@ -1,12 +1,12 @@
 // The hint button: every press costs three guesses and marks the word as hinted; the rules say
 // from its caption what the press does next.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/Hints.h"
+#include "game_state/Module1.h"
 #include "game_window/events/GameOverSequence.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 
 void Window1::BevelButton3_Action(rt::BevelButton& sender) {
     Click()->Play();

@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "game_state/Module1.h"
 #include "game/Hints.h"
 #include "game/LetterGrid.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
 

@@ -2,14 +2,14 @@
 
 #include <array>
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/LetterGrid.h"
 #include "game/RowJudgement.h"
+#include "game_state/Module1.h"
 #include "game_window/events/RowSubmission.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // the clearing that follows a solved word. The rules pick the entry and the ace cards; the window
 // shows the definition and the cards, resets the grid and arms the reveal of the first row.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Scoring.h"
 #include "game/WordChoice.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Date.h"
 #include "runtime/core/Text.h"
 

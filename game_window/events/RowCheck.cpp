@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/LetterGrid.h"
 #include "game/RowJudgement.h"
 #include "game/Scoring.h"
+#include "game_state/Module1.h"
 #include "game_window/events/GameOverSequence.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 
 namespace {
 

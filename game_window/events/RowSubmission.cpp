@@ -1,7 +1,7 @@
 #include "game_window/events/RowSubmission.h"
 
-#include "game_state/Module1.h"
 #include "game/Guesses.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/ui/Timer.h"
 

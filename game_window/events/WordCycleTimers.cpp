@@ -2,14 +2,14 @@
 // second click after a failed row, the blinking title, the pause after a solution and the
 // clearing animation that ends in the next word.
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/Guesses.h"
 #include "game/LetterGrid.h"
+#include "game_state/Module1.h"
 #include "game_window/events/GameOverSequence.h"
 #include "game_window/layout/GameColors.h"
 #include "game_window/layout/GridBox.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/Text.h"
 
 void Window1::Timer1_Action(rt::Timer&) {

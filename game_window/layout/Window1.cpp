@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "window_kit/ClassRegistration.h"
 #include "runtime/core/Value.h"
+#include "window_kit/ClassRegistration.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game_window/layout/Window1.h"
 
-#include "window_kit/ControlCreation.h"
 #include "runtime/ui/MenuItem.h"
+#include "window_kit/ControlCreation.h"
 
 // Neither kind of accessor keeps anything: the window's registry (or its menu bar) is asked again
 // on every call, so a control is always the one the window holds now.

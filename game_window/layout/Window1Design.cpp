@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "window_kit/DesignLists.h"
-#include "app/Resources.h"
 #include "game_window/layout/Window1Timers.h"
+#include "resources/Resources.h"
 #include "runtime/core/Value.h"
 #include "runtime/ui/BevelButton.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/TextField.h"
 #include "runtime/ui/Timer.h"
+#include "window_kit/DesignLists.h"
 
 namespace {
 

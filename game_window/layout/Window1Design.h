@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "window_kit/ControlCreation.h"
 #include "runtime/core/String.h"
+#include "window_kit/ControlCreation.h"
 
 // The game window's design: its own design list and, for each of its 78 controls in creation
 // order, everything the creation protocol needs. The values come from the design tables of

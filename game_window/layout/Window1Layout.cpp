@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "window_kit/ControlCreation.h"
-#include "app/MainMenuBar.h"
+#include "game_window/layout/OuterSteps.h"
 #include "game_window/layout/Window1.h"
 #include "game_window/layout/Window1Design.h"
 #include "runtime/ui/SetProperties.h"
+#include "window_kit/ControlCreation.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void createBatch(Window1& window, CreationBatch batch) {
 
 void Window1::Layout() {
     {
-        rt::Ref<MainMenuBar> bar = MainMenuBar::MainMenuBar_();
+        rt::Ref<rt::MenuItem> bar = ApplicationMenuBar();
         setMenuBar(bar);
     }
     rt::SetProperties_(*this, Window1DesignList());

@@ -13,8 +13,9 @@ namespace rt {
 // OutOfBoundsException instead of touching memory.
 template <class T>
 class Array : public Object {
-public:
-    explicit Array(int32_t upperBound) : items_(upperBound < 0 ? 0 : static_cast<size_t>(upperBound) + 1) {}
+  public:
+    explicit Array(int32_t upperBound)
+        : items_(upperBound < 0 ? 0 : static_cast<size_t>(upperBound) + 1) {}
 
     int32_t ubound() const { return static_cast<int32_t>(items_.size()) - 1; }
     int32_t count() const { return static_cast<int32_t>(items_.size()); }
@@ -24,7 +25,7 @@ public:
     T& at(int32_t index) { return items_[checked(index)]; }
     const T& at(int32_t index) const { return items_[checked(index)]; }
 
-private:
+  private:
     size_t checked(int32_t index) const {
         if (index < 0 || static_cast<size_t>(index) >= items_.size())
             RaiseOutOfBoundsException("array index " + std::to_string(index) + " outside 0 to " +

@@ -64,8 +64,7 @@ void ClassTable::setMethods(std::vector<MethodEntry> own) {
     if (parent_)
         methods_.assign(parent_->methods_.begin(), parent_->methods_.end());
     ownMethodStart_ = methods_.size();
-    for (MethodEntry& m : own)
-        methods_.push_back(std::move(m));
+    for (MethodEntry& m : own) methods_.push_back(std::move(m));
 }
 
 void ClassTable::bindEvent(int32_t eventIndex, std::string methodName) {
@@ -81,7 +80,9 @@ const MethodEntry* ClassTable::eventHandler(int32_t eventIndex) const {
     return nullptr;
 }
 
-void ClassTable::addProperty(PropertyEntry property) { properties_.push_back(std::move(property)); }
+void ClassTable::addProperty(PropertyEntry property) {
+    properties_.push_back(std::move(property));
+}
 
 const PropertyEntry* ClassTable::findProperty(std::string_view name) const {
     for (const ClassTable* c = this; c; c = c->parent_)
@@ -101,7 +102,9 @@ ClassTable& RuntimeNewClass(std::string name, const ClassTable* parent, Factory 
     return *table;
 }
 
-void RuntimeNewVtable(ClassTable& table, std::vector<MethodEntry> own) { table.setMethods(std::move(own)); }
+void RuntimeNewVtable(ClassTable& table, std::vector<MethodEntry> own) {
+    table.setMethods(std::move(own));
+}
 
 const ClassTable* RuntimeFindClass(std::string_view name) {
     Registry& r = registry();
@@ -109,12 +112,13 @@ const ClassTable* RuntimeFindClass(std::string_view name) {
     return it == r.byName.end() ? nullptr : it->second;
 }
 
-bool RuntimeClassRegistered(std::string_view name) { return RuntimeFindClass(name) != nullptr; }
+bool RuntimeClassRegistered(std::string_view name) {
+    return RuntimeFindClass(name) != nullptr;
+}
 
 std::vector<const ClassTable*> RuntimeRegisteredClasses() {
     std::vector<const ClassTable*> result;
-    for (const auto& c : registry().classes)
-        result.push_back(c.get());
+    for (const auto& c : registry().classes) result.push_back(c.get());
     return result;
 }
 
@@ -134,8 +138,9 @@ Ref<Object> RuntimeCheckCast(const Ref<Object>& object, const ClassTable& table)
         return nullptr;
     const ClassTable* actual = object->classTable();
     if (!actual || !actual->isA(table))
-        throw IllegalCastException("object of class " + (actual ? actual->name() : std::string("?")) +
-                                   " is not a " + table.name());
+        throw IllegalCastException("object of class " +
+                                   (actual ? actual->name() : std::string("?")) + " is not a " +
+                                   table.name());
     return object;
 }
 

@@ -45,7 +45,7 @@ using Factory = std::function<Ref<Object>()>;
 // One class: its place in the hierarchy, its method table in order, the window events it binds
 // to its methods, its design properties, and its reflection records.
 class ClassTable {
-public:
+  public:
     ClassTable(std::string name, const ClassTable* parent, Factory factory);
 
     const std::string& name() const { return name_; }
@@ -75,7 +75,7 @@ public:
 
     const Factory& factory() const { return factory_; }
 
-private:
+  private:
     std::string name_;
     const ClassTable* parent_;
     Factory factory_;

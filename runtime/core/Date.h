@@ -18,7 +18,7 @@ WallTime WallNow();
 
 // A moment in local time, to the second.
 class Date : public Object {
-public:
+  public:
     Date();  // the current moment
     explicit Date(WallTime moment);
 
@@ -37,7 +37,7 @@ public:
     // "YYYY-MM-DD HH:MM:SS", local time: the form stored in and read back from the database.
     String SQLDateTime() const;
 
-private:
+  private:
     struct Parts {
         int32_t year, month, day, hour, minute, second;
     };

@@ -15,19 +15,21 @@ namespace rt {
 // A callable: a method of a weakly held target, or a plain routine. A delegate whose target is
 // gone does nothing and gives the empty value, so a handler never runs on a dead window.
 class Delegate : public Object {
-public:
+  public:
     using Routine = std::function<Value(std::span<const Value>)>;
 
     Delegate(Invoker method, const Object& target, std::string signature);
     Delegate(Routine routine, std::string signature);
 
     Value invoke(std::span<const Value> args) const;
-    Value invoke(std::initializer_list<Value> args) const { return invoke(std::span(args.begin(), args.size())); }
+    Value invoke(std::initializer_list<Value> args) const {
+        return invoke(std::span(args.begin(), args.size()));
+    }
     const std::string& signature() const { return signature_; }
     bool hasTarget() const { return static_cast<bool>(method_); }
     Ref<Object> target() const { return target_.lock(); }
 
-private:
+  private:
     Invoker method_;
     WeakRef<Object> target_;
     Routine routine_;
@@ -41,7 +43,7 @@ Ref<Delegate> RuntimeCreateDelegate(Delegate::Routine routine, std::string_view 
 
 // Something that raises events by EventIndex to handlers bound at run time.
 class EventSource : public Object {
-public:
+  public:
     void addEventHandler(int32_t eventIndex, Ref<Delegate> handler);
     bool hasEventHandler(int32_t eventIndex) const { return handlers_.contains(eventIndex); }
     size_t eventHandlerCount() const { return handlers_.size(); }
@@ -52,7 +54,7 @@ public:
     // is no handler or an exception escaped it (the runtime reports that one).
     Value raiseEvent(int32_t eventIndex, std::initializer_list<Value> values = {});
 
-private:
+  private:
     std::map<int32_t, Ref<Delegate>> handlers_;
 };
 

@@ -12,19 +12,19 @@ namespace {
 ExceptionHelper gHelper = nullptr;
 UnhandledReporter gReporter;
 
-void runFunction(void* argument) { (*static_cast<const std::function<void()>*>(argument))(); }
+void runFunction(void* argument) {
+    (*static_cast<const std::function<void()>*>(argument))();
+}
 
 }  // namespace
 
-void _RuntimeSetExceptionHelper(ExceptionHelper helper) { gHelper = helper; }
-
-ExceptionHelper SetExceptionHelper_(ExceptionHelper helper) {
-    ExceptionHelper old = gHelper;
+void RuntimeSetExceptionHelper_(ExceptionHelper helper) {
     gHelper = helper;
-    return old;
 }
 
-void SetUnhandledReporter(UnhandledReporter reporter) { gReporter = std::move(reporter); }
+void SetUnhandledReporter(UnhandledReporter reporter) {
+    gReporter = std::move(reporter);
+}
 
 std::string DescribeException(const std::exception_ptr& exception) {
     try {
@@ -41,7 +41,7 @@ std::string DescribeException(const std::exception_ptr& exception) {
     }
 }
 
-void _UnhandledException(const std::exception_ptr& exception) {
+void UnhandledException_(const std::exception_ptr& exception) {
     if (!exception)
         return;
     if (gReporter)
@@ -61,7 +61,7 @@ void CallProgram(const std::function<void()>& code) {
             escaped = std::current_exception();
         }
     }
-    _UnhandledException(escaped);
+    UnhandledException_(escaped);
 }
 
 }  // namespace rt

@@ -11,14 +11,17 @@ namespace rt {
 // window events) through it.
 using ExceptionHelper = std::exception_ptr (*)(void (*routine)(void*), void* argument);
 
-void _RuntimeSetExceptionHelper(ExceptionHelper helper);  // nullptr: call program code directly
-ExceptionHelper SetExceptionHelper_(ExceptionHelper helper);  // returns the old one (tests)
+// The platform's `_RuntimeSetExceptionHelper` and `_UnhandledException`, with the leading
+// underscore moved to the end (C++ reserves the leading form).
+//
+// Installs the callback; nullptr calls program code directly.
+void RuntimeSetExceptionHelper_(ExceptionHelper helper);
 
 // What happens to an exception nothing caught: the runtime reports it once (class and message)
 // and goes on. The reporter is the presenter's; the default writes to stderr.
 using UnhandledReporter = std::function<void(const std::exception_ptr&)>;
 void SetUnhandledReporter(UnhandledReporter reporter);
-void _UnhandledException(const std::exception_ptr& exception);
+void UnhandledException_(const std::exception_ptr& exception);
 
 // Runs program code through the callback; an exception that comes back gets the default handling.
 void CallProgram(const std::function<void()>& code);

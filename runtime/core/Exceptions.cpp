@@ -2,7 +2,9 @@
 
 namespace rt {
 
-void RaiseNilObjectException() { throw NilObjectException("nil object"); }
+void RaiseNilObjectException() {
+    throw NilObjectException("nil object");
+}
 
 void RaiseOutOfBoundsException(const std::string& what) {
     throw OutOfBoundsException(what.empty() ? "index out of bounds" : what);

@@ -11,10 +11,10 @@ class WeakLink;
 
 [[noreturn]] void RaiseNilObjectException();
 
-// The base of every counted runtime object. Objects are made by factories (make<T>, RuntimeNewObject)
-// that hand out Ref<T>; nothing outside runtime/core touches the count directly.
+// The base of every counted runtime object. Objects are made by factories (make<T>,
+// RuntimeNewObject) that hand out Ref<T>; nothing outside runtime/core touches the count directly.
 class Object {
-public:
+  public:
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -26,7 +26,7 @@ public:
 
     int32_t referenceCount() const { return refs_; }
 
-private:
+  private:
     template <class>
     friend class Ref;
     friend class WeakLink;
@@ -43,7 +43,7 @@ private:
 // the runtime's rule for every object access.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() noexcept = default;
     Ref(std::nullptr_t) noexcept {}
     explicit Ref(T* object) noexcept : ptr_(object) {
@@ -82,7 +82,7 @@ public:
     // Gives up the reference without releasing it; for the Ref<U> -> Ref<T> move only.
     T* leak() noexcept { return std::exchange(ptr_, nullptr); }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 
@@ -99,14 +99,14 @@ Ref<T> ref_cast(const Ref<U>& from) {
 
 // The shared part of weak references: it outlives its object and knows when it died.
 class WeakLink {
-public:
+  public:
     static WeakLink* of(const Object& object);
     Object* target() const { return target_; }
     void retain() noexcept { ++refs_; }
     void release() noexcept;
     void detach() noexcept { target_ = nullptr; }
 
-private:
+  private:
     explicit WeakLink(Object* target) : target_(target) {}
     Object* target_;
     int32_t refs_ = 1;  // the object's own reference
@@ -115,7 +115,7 @@ private:
 // A reference that does not keep its object alive; lock() gives nil once the object is gone.
 template <class T>
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     WeakRef(const T* object) : link_(object ? WeakLink::of(*object) : nullptr) {
         if (link_)
@@ -141,7 +141,7 @@ public:
     }
     bool expired() const { return !lock(); }
 
-private:
+  private:
     WeakLink* link_ = nullptr;
 };
 

@@ -28,7 +28,8 @@ constexpr size_t kHugeString = size_t{4} << 20;
 
 void adviseHugePages(void* memory, size_t size) {
     constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
-    const uintptr_t begin = (reinterpret_cast<uintptr_t>(memory) + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t begin =
+        (reinterpret_cast<uintptr_t>(memory) + kHugePage - 1) & ~(kHugePage - 1);
     const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + size) & ~(kHugePage - 1);
     if (end > begin)
         madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
@@ -107,10 +108,18 @@ void StringUnlock(RTstringStruct* s) noexcept {
     }
 }
 
-const char* StringBytes(const RTstringStruct* s) noexcept { return s ? s->bytes() : ""; }
-int32_t StringLength(const RTstringStruct* s) noexcept { return s ? s->length : 0; }
-Encoding StringEncoding(const RTstringStruct* s) noexcept { return s ? s->encoding : Encoding::Unknown; }
-int32_t StringReferenceCount(const RTstringStruct* s) noexcept { return s ? s->refs : 0; }
+const char* StringBytes(const RTstringStruct* s) noexcept {
+    return s ? s->bytes() : "";
+}
+int32_t StringLength(const RTstringStruct* s) noexcept {
+    return s ? s->length : 0;
+}
+Encoding StringEncoding(const RTstringStruct* s) noexcept {
+    return s ? s->encoding : Encoding::Unknown;
+}
+int32_t StringReferenceCount(const RTstringStruct* s) noexcept {
+    return s ? s->refs : 0;
+}
 
 void StringSetEncoding(RTstringStruct* s, Encoding encoding) noexcept {
     if (s)
@@ -122,7 +131,9 @@ String::String(std::string_view text, Encoding encoding)
     data_->encoding = encoding;
 }
 
-String::String(const String& other) noexcept : data_(other.data_) { StringLock(data_); }
+String::String(const String& other) noexcept : data_(other.data_) {
+    StringLock(data_);
+}
 String::String(String&& other) noexcept : data_(std::exchange(other.data_, nullptr)) {}
 
 String& String::operator=(String other) noexcept {
@@ -130,7 +141,9 @@ String& String::operator=(String other) noexcept {
     return *this;
 }
 
-String::~String() { StringUnlock(data_); }
+String::~String() {
+    StringUnlock(data_);
+}
 
 String String::adopt(RTstringStruct* s) noexcept {
     String result;
@@ -144,11 +157,16 @@ String String::borrow(RTstringStruct* s) noexcept {
 }
 
 std::string_view String::view() const noexcept {
-    return data_ ? std::string_view(data_->bytes(), static_cast<size_t>(data_->length)) : std::string_view();
+    return data_ ? std::string_view(data_->bytes(), static_cast<size_t>(data_->length))
+                 : std::string_view();
 }
 
-String String::withEncoding(Encoding encoding) const { return String(view(), encoding); }
+String String::withEncoding(Encoding encoding) const {
+    return String(view(), encoding);
+}
 
-RTstringStruct* String::detach() noexcept { return std::exchange(data_, nullptr); }
+RTstringStruct* String::detach() noexcept {
+    return std::exchange(data_, nullptr);
+}
 
 }  // namespace rt

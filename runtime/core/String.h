@@ -21,19 +21,20 @@ enum class Encoding : uint32_t {
 };
 
 // Low-level operations on buffers; the plug-in host exposes these by name.
-RTstringStruct* StringBuild(const char* contents, int32_t byteCount);  // contents nil: bytes for the caller to fill
-void StringLock(RTstringStruct* s) noexcept;                           // nil ignored
-void StringUnlock(RTstringStruct* s) noexcept;                         // nil ignored
-const char* StringBytes(const RTstringStruct* s) noexcept;             // "" for nil
-int32_t StringLength(const RTstringStruct* s) noexcept;                // 0 for nil
-Encoding StringEncoding(const RTstringStruct* s) noexcept;             // Unknown for nil
+RTstringStruct* StringBuild(const char* contents,
+                            int32_t byteCount);  // contents nil: bytes for the caller to fill
+void StringLock(RTstringStruct* s) noexcept;     // nil ignored
+void StringUnlock(RTstringStruct* s) noexcept;   // nil ignored
+const char* StringBytes(const RTstringStruct* s) noexcept;  // "" for nil
+int32_t StringLength(const RTstringStruct* s) noexcept;     // 0 for nil
+Encoding StringEncoding(const RTstringStruct* s) noexcept;  // Unknown for nil
 void StringSetEncoding(RTstringStruct* s, Encoding encoding) noexcept;
 int32_t StringReferenceCount(const RTstringStruct* s) noexcept;
 
 // The value type the program uses: a counted handle to a buffer. The default string is nil, which
 // reads as empty everywhere; equality compares bytes exactly.
 class String {
-public:
+  public:
     String() noexcept = default;
     String(const char* text) : String(std::string_view(text)) {}
     String(std::string_view text, Encoding encoding = Encoding::UTF8);
@@ -60,14 +61,16 @@ public:
     RTstringStruct* data() const noexcept { return data_; }
     RTstringStruct* detach() noexcept;  // hands the reference to the caller
 
-    friend bool operator==(const String& a, const String& b) noexcept { return a.view() == b.view(); }
+    friend bool operator==(const String& a, const String& b) noexcept {
+        return a.view() == b.view();
+    }
     friend bool operator==(const String& a, std::string_view b) noexcept { return a.view() == b; }
     friend bool operator==(const String& a, const char* b) noexcept { return a.view() == b; }
     friend std::strong_ordering operator<=>(const String& a, const String& b) noexcept {
         return a.view() <=> b.view();
     }
 
-private:
+  private:
     RTstringStruct* data_ = nullptr;
 };
 

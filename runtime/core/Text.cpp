@@ -17,11 +17,15 @@ std::vector<size_t> characterStarts(std::string_view s) {
     return starts;
 }
 
-unsigned char foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+unsigned char foldAscii(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
 
 }  // namespace
 
-String Str(int64_t value) { return String(std::to_string(value)); }
+String Str(int64_t value) {
+    return String(std::to_string(value));
+}
 
 String RuntimeAddString(const String& a, const String& b) {
     if (b.empty())
@@ -58,7 +62,9 @@ String Mid(const String& s, int32_t start, int32_t count) {
     return String(v.substr(starts[start - 1], starts[last] - starts[start - 1]));
 }
 
-String Left(const String& s, int32_t count) { return Mid(s, 1, count < 0 ? 0 : count); }
+String Left(const String& s, int32_t count) {
+    return Mid(s, 1, count < 0 ? 0 : count);
+}
 
 String Right(const String& s, int32_t count) {
     int32_t length = Len(s);
@@ -69,6 +75,8 @@ String Right(const String& s, int32_t count) {
     return Mid(s, length - count + 1, count);
 }
 
-int32_t Len(const String& s) { return static_cast<int32_t>(characterStarts(s.view()).size()) - 1; }
+int32_t Len(const String& s) {
+    return static_cast<int32_t>(characterStarts(s.view()).size()) - 1;
+}
 
 }  // namespace rt

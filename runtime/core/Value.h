@@ -121,7 +121,8 @@ Value toValue(T&& v) {
         return Value(static_cast<int32_t>(v));
     else if constexpr (std::is_same_v<Plain, const char*> || std::is_same_v<Plain, char*>)
         return Value(String(v));
-    else if constexpr (std::is_pointer_v<Plain> && std::is_base_of_v<Object, std::remove_pointer_t<Plain>>)
+    else if constexpr (std::is_pointer_v<Plain> &&
+                       std::is_base_of_v<Object, std::remove_pointer_t<Plain>>)
         return Value(Ref<Object>(v));
     else if constexpr (std::is_base_of_v<Object, Plain>)
         return Value(Ref<Object>(const_cast<Plain*>(&v)));

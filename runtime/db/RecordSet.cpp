@@ -6,19 +6,21 @@
 
 namespace rt {
 
-RecordSet::RecordSet(std::vector<String> columnNames, std::vector<std::vector<Cell>> rows)
-    : names_(std::move(columnNames)), rows_(std::move(rows)) {}
+RecordSet::RecordSet(std::vector<String> columnNames, std::vector<Cell> cells)
+    : names_(std::move(columnNames)),
+      cells_(std::move(cells)),
+      rowCount_(names_.empty() ? 0 : static_cast<int64_t>(cells_.size() / names_.size())) {}
 
 void RecordSet::MoveFirst() {
     position_ = 0;
 }
 
 void RecordSet::MoveLast() {
-    position_ = rows_.empty() ? 0 : static_cast<int64_t>(rows_.size()) - 1;
+    position_ = rowCount_ == 0 ? 0 : rowCount_ - 1;
 }
 
 void RecordSet::MoveNext() {
-    if (position_ < static_cast<int64_t>(rows_.size()))
+    if (position_ < rowCount_)
         ++position_;
 }
 
@@ -28,19 +30,19 @@ void RecordSet::MovePrevious() {
 }
 
 bool RecordSet::EOF_() const {
-    return rows_.empty() || position_ >= static_cast<int64_t>(rows_.size());
+    return rowCount_ == 0 || position_ >= rowCount_;
 }
 
 bool RecordSet::BOF() const {
-    return rows_.empty() || position_ < 0;
+    return rowCount_ == 0 || position_ < 0;
 }
 
 Ref<DatabaseCursorField> RecordSet::IdxField(int32_t position) const {
     if (EOF_() || BOF() || position < 1 || position > FieldCount())
         return nullptr;
-    const Cell& cell = rows_[static_cast<size_t>(position_)][static_cast<size_t>(position - 1)];
-    return make<DatabaseCursorField>(names_[static_cast<size_t>(position - 1)], cell.value,
-                                     cell.text);
+    const size_t column = static_cast<size_t>(position - 1);
+    const size_t at = static_cast<size_t>(position_) * names_.size() + column;
+    return make<DatabaseCursorField>(names_[column], cells_[at]);
 }
 
 Ref<DatabaseCursorField> RecordSet::Field(const String& name) const {
@@ -53,7 +55,9 @@ Ref<DatabaseCursorField> RecordSet::Field(const String& name) const {
 }
 
 void RecordSet::Close() {
-    rows_.clear();
+    cells_.clear();
+    cells_.shrink_to_fit();
+    rowCount_ = 0;
     position_ = 0;
 }
 

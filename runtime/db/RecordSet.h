@@ -5,7 +5,6 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"
-#include "runtime/core/Value.h"
 #include "runtime/db/DatabaseCursorField.h"
 
 namespace rt {
@@ -16,13 +15,11 @@ namespace rt {
 // there is none).
 class RecordSet : public Object {
   public:
-    struct Cell {
-        Value value;
-        String text;
-    };
-    RecordSet(std::vector<String> columnNames, std::vector<std::vector<Cell>> rows);
+    using Cell = FieldValue;
+    // `cells` holds the rows one after the other, one cell per column name each.
+    RecordSet(std::vector<String> columnNames, std::vector<Cell> cells);
 
-    int32_t RecordCount() const { return static_cast<int32_t>(rows_.size()); }
+    int32_t RecordCount() const { return static_cast<int32_t>(rowCount_); }
     int32_t FieldCount() const { return static_cast<int32_t>(names_.size()); }
 
     void MoveFirst();
@@ -44,7 +41,8 @@ class RecordSet : public Object {
 
   private:
     std::vector<String> names_;
-    std::vector<std::vector<Cell>> rows_;
+    std::vector<Cell> cells_;  // row after row, FieldCount() cells each
+    int64_t rowCount_ = 0;
     int64_t position_ = 0;  // -1 before the first row, RecordCount() past the last
 };
 

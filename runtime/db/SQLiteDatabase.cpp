@@ -14,7 +14,7 @@
 
 #include "runtime/core/Date.h"
 #include "runtime/core/Exceptions.h"
-#include "runtime/db/DatabaseTestHooks.h"
+#include "runtime/db/DatabaseProbes.h"
 
 namespace rt {
 
@@ -63,6 +63,18 @@ std::function<void(const SQLiteDatabase&, DatabaseEvent)>& observer() {
     return o;
 }
 
+void notify(const SQLiteDatabase& database, DatabaseEvent event) {
+    if (observer())
+        observer()(database, event);
+}
+
+// Set while an insert that is to be refused compiles; the connection's authorizer then denies it.
+thread_local bool refusingInsert = false;
+
+int authorize(void*, int action, const char*, const char*, const char*, const char*) {
+    return refusingInsert && action == SQLITE_INSERT ? SQLITE_DENY : SQLITE_OK;
+}
+
 std::string quoteIdentifier(std::string_view name) {
     std::string quoted = "\"";
     for (char c : name) {
@@ -109,38 +121,38 @@ bool changesData(sqlite3_stmt* statement) {
            word == "with";
 }
 
-RecordSet::Cell readCell(sqlite3_stmt* statement, int column) {
-    RecordSet::Cell cell;
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER: {
-            sqlite3_int64 v = sqlite3_column_int64(statement, column);
-            if (v >= INT32_MIN && v <= INT32_MAX)
-                cell.value = static_cast<int32_t>(v);
-            else
-                cell.value = static_cast<double>(v);
-            break;
-        }
-        case SQLITE_FLOAT:
-            cell.value = sqlite3_column_double(statement, column);
-            break;
+// One column of the row the statement stands on; `above` is the same column of the row before, if
+// any. The column's value is read through one call: every sqlite3_column_* call takes the
+// connection's lock, and a connection is only ever used by one thread at a time, which is what
+// reading an unprotected value needs.
+RecordSet::Cell readCell(sqlite3_stmt* statement, int column, const RecordSet::Cell* above) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            return RecordSet::Cell::Integer(sqlite3_value_int64(value));
         case SQLITE_NULL:
-            return cell;  // nil value, empty text
-        default: {        // text and blobs: the exact bytes
-            const void* bytes = sqlite3_column_blob(statement, column);
-            int size = sqlite3_column_bytes(statement, column);
-            cell.value =
-                String(std::string_view(static_cast<const char*>(bytes), bytes ? size : 0));
-            cell.text = std::get<String>(cell.value);
-            return cell;
+            return RecordSet::Cell();
+        case SQLITE_FLOAT: {
+            // SQLite's own text of a real, as CAST(x AS TEXT) gives it; rare enough to make now.
+            const double real = sqlite3_column_double(statement, column);
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            const int size = sqlite3_column_bytes(statement, column);
+            if (!text)
+                throw std::bad_alloc();
+            return RecordSet::Cell::Real(
+                real, String(std::string_view(reinterpret_cast<const char*>(text), size)));
+        }
+        default: {  // texts and blobs: the exact bytes
+            const void* bytes = sqlite3_value_blob(value);
+            const int size = sqlite3_value_bytes(value);
+            const std::string_view text(static_cast<const char*>(bytes), bytes ? size : 0);
+            // The same text as in the row before shares that row's buffer: a query by name repeats
+            // the name in every row.
+            if (above && above->HoldsBytes(text))
+                return *above;
+            return RecordSet::Cell::Bytes(String(text));
         }
     }
-    // SQLite's own text of a number: what a query would give for CAST(x AS TEXT).
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    int size = sqlite3_column_bytes(statement, column);
-    if (!text)
-        throw std::bad_alloc();
-    cell.text = String(std::string_view(reinterpret_cast<const char*>(text), size));
-    return cell;
 }
 
 }  // namespace
@@ -170,28 +182,17 @@ bool SQLiteDatabase::requireConnection() {
     return false;
 }
 
-void SQLiteDatabase::notify(DatabaseEvent event) const {
-    if (observer())
-        observer()(*this, event);
-}
-
-int SQLiteDatabase::authorize(void* self, int action, const char*, const char*, const char*,
-                              const char*) {
-    auto* database = static_cast<SQLiteDatabase*>(self);
-    return database->refuseInsert_ && action == SQLITE_INSERT ? SQLITE_DENY : SQLITE_OK;
-}
-
 bool SQLiteDatabase::Connect() {
     clearError();
     if (db_) {
-        notify(DatabaseEvent::Connect);
+        notify(*this, DatabaseEvent::Connect);
         return true;
     }
     auto fail = [this](sqlite3* handle, int code, String message) {
         setError(code, std::move(message));
         if (handle)
             sqlite3_close(handle);  // nothing was prepared on it, so it closes at once
-        notify(DatabaseEvent::Connect);
+        notify(*this, DatabaseEvent::Connect);
         return false;
     };
     if (!file_)
@@ -209,7 +210,7 @@ bool SQLiteDatabase::Connect() {
     rc = sqlite3_busy_handler(handle, &waitForLock, nullptr);
     if (rc != SQLITE_OK)
         return fail(handle, rc, String(sqlite3_errmsg(handle)));
-    rc = sqlite3_set_authorizer(handle, &SQLiteDatabase::authorize, this);
+    rc = sqlite3_set_authorizer(handle, &authorize, nullptr);
     if (rc != SQLITE_OK)
         return fail(handle, rc, String(sqlite3_errmsg(handle)));
 
@@ -230,7 +231,7 @@ bool SQLiteDatabase::Connect() {
         return fail(handle, rc, probeMessage);
 
     db_ = handle;
-    notify(DatabaseEvent::Connect);
+    notify(*this, DatabaseEvent::Connect);
     return true;
 }
 
@@ -282,7 +283,7 @@ bool SQLiteDatabase::run(sqlite3_stmt* statement, Ref<RecordSet>* rows) {
     }
 
     std::vector<String> names;
-    std::vector<std::vector<RecordSet::Cell>> data;
+    std::vector<RecordSet::Cell> cells;  // row after row
     int columns = sqlite3_column_count(statement);
     if (rows) {
         for (int c = 0; c < columns; ++c) {
@@ -297,10 +298,10 @@ bool SQLiteDatabase::run(sqlite3_stmt* statement, Ref<RecordSet>* rows) {
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (!rows)
             continue;
-        std::vector<RecordSet::Cell> row;
-        row.reserve(static_cast<size_t>(columns));
-        for (int c = 0; c < columns; ++c) row.push_back(readCell(statement, c));
-        data.push_back(std::move(row));
+        const bool first = cells.empty();
+        for (int c = 0; c < columns; ++c)
+            cells.push_back(
+                readCell(statement, c, first ? nullptr : &cells[cells.size() - columns]));
     }
     if (rc != SQLITE_DONE) {
         setErrorFromConnection(rc);
@@ -321,7 +322,7 @@ bool SQLiteDatabase::run(sqlite3_stmt* statement, Ref<RecordSet>* rows) {
         return false;
     }
     if (rows)
-        *rows = make<RecordSet>(std::move(names), std::move(data));
+        *rows = make<RecordSet>(std::move(names), std::move(cells));
     return true;
 }
 
@@ -408,7 +409,7 @@ void SQLiteDatabase::InsertRecord(const String& table, const Ref<DatabaseRecord>
     if (!record)
         RaiseNilObjectException();
     auto finish = [this](bool ok) {
-        notify(ok ? DatabaseEvent::Insert : DatabaseEvent::InsertFailed);
+        notify(*this, ok ? DatabaseEvent::Insert : DatabaseEvent::InsertFailed);
     };
     if (!requireConnection())
         return finish(false);
@@ -430,10 +431,10 @@ void SQLiteDatabase::InsertRecord(const String& table, const Ref<DatabaseRecord>
     // insert while the statement compiles, so the ordinary error path runs.
     if (pendingRefusals() > 0) {
         --pendingRefusals();
-        refuseInsert_ = true;
+        refusingInsert = true;
     }
     sqlite3_stmt* statement = compile(String(sql));
-    refuseInsert_ = false;
+    refusingInsert = false;
     if (!statement)
         return finish(false);
 
@@ -453,14 +454,14 @@ void SQLiteDatabase::Commit() {
     clearError();
     if (requireConnection() && !sqlite3_get_autocommit(db_))
         execSimple("COMMIT");  // on failure (busy) the transaction stays open for a retry
-    notify(DatabaseEvent::Commit);
+    notify(*this, DatabaseEvent::Commit);
 }
 
 void SQLiteDatabase::Rollback() {
     clearError();
     if (requireConnection() && !sqlite3_get_autocommit(db_))
         execSimple("ROLLBACK");
-    notify(DatabaseEvent::Rollback);
+    notify(*this, DatabaseEvent::Rollback);
 }
 
 void SQLiteDatabase::closeConnection() noexcept {
@@ -481,31 +482,35 @@ void SQLiteDatabase::closeConnection() noexcept {
 void SQLiteDatabase::Close() {
     clearError();
     closeConnection();
-    notify(DatabaseEvent::Close);
+    notify(*this, DatabaseEvent::Close);
 }
 
-void SQLiteDatabase::RefuseInserts_(int32_t count) {
+namespace database_probes {
+
+void RefuseInserts(int32_t count) {
     pendingRefusals() = count > 0 ? count : 0;
 }
 
-int32_t SQLiteDatabase::PendingInsertRefusals_() {
+int32_t PendingInsertRefusals() {
     return pendingRefusals();
 }
 
-void SQLiteDatabase::SetObserver_(std::function<void(const SQLiteDatabase&, DatabaseEvent)> o) {
+void SetObserver(std::function<void(const SQLiteDatabase&, DatabaseEvent)> o) {
     observer() = std::move(o);
 }
 
-void SetDatabaseBusyTimeout_(std::chrono::milliseconds wait) {
+void SetBusyTimeout(std::chrono::milliseconds wait) {
     busyTimeoutMs() = (wait.count() > 0 ? wait : kBusyTimeout).count();
 }
 
-std::chrono::milliseconds DatabaseBusyTimeout_() {
+std::chrono::milliseconds BusyTimeout() {
     return std::chrono::milliseconds(busyTimeoutMs().load());
 }
 
-void SetDatabaseBusyObserver_(std::function<void()> o) {
+void SetBusyObserver(std::function<void()> o) {
     busyObserver() = std::move(o);
 }
+
+}  // namespace database_probes
 
 }  // namespace rt

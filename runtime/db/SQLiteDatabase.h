@@ -1,24 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
+#include "runtime/core/FolderItem.h"
 #include "runtime/core/Object.h"
 #include "runtime/core/String.h"
 #include "runtime/db/DatabaseRecord.h"
 #include "runtime/db/RecordSet.h"
 #include "runtime/db/SQLitePreparedStatement.h"
-#include "runtime/media/FolderItem.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace rt {
-
-// What SetObserver_ reports; every call of the operation is reported, successful or not.
-enum class DatabaseEvent { Connect, Insert, InsertFailed, Commit, Rollback, Close };
 
 // A connection to an SQLite file. Every operation first clears the error state and sets it when
 // it fails: Error() is true exactly when the last operation failed.
@@ -65,15 +61,6 @@ class SQLiteDatabase : public Object {
     const String& ErrorMessage() const { return errorMessage_; }
     int32_t ErrorCode() const { return errorCode_; }  // SQLite's extended result code; 0 for none
 
-    // Test hook: the next `count` calls of InsertRecord, on any database of the process, are
-    // refused by the database itself (its authorizer denies the insert, SQLITE_AUTH) and set
-    // Error. 0 cancels what is left.
-    static void RefuseInserts_(int32_t count);
-    static int32_t PendingInsertRefusals_();
-    // Test hook: called after every Connect, InsertRecord, Commit, Rollback and Close of any
-    // database. An empty function removes it.
-    static void SetObserver_(std::function<void(const SQLiteDatabase&, DatabaseEvent)> observer);
-
   private:
     friend class SQLitePreparedStatement;
 
@@ -93,14 +80,10 @@ class SQLiteDatabase : public Object {
     // Binds `value` at SQLite's 1-based parameter position; false with the error set.
     bool bindParameter(sqlite3_stmt* statement, int position, const Value& value);
     void closeConnection() noexcept;
-    void notify(DatabaseEvent event) const;
     void forget(SQLitePreparedStatement* statement) noexcept;
-    static int authorize(void* self, int action, const char*, const char*, const char*,
-                         const char*);
 
     Ref<FolderItem> file_;
     sqlite3* db_ = nullptr;
-    bool refuseInsert_ = false;                         // the authorizer denies inserts while set
     std::vector<SQLitePreparedStatement*> statements_;  // live ones, finalized by Close
     int32_t errorCode_ = 0;
     String errorMessage_;

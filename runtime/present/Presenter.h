@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "runtime/core/String.h"
+#include "runtime/ui/PropertyId.h"
 
 namespace rt {
 class Object;
@@ -38,9 +38,9 @@ class Presenter {
     virtual void windowHidden(Window& /*window*/) {}
     // The window closed; the presenter drops its view. The model object may live a little longer.
     virtual void windowClosed(Window& /*window*/) {}
-    // A property of a window, control or menu item has a new value; `property` is its design
-    // name ("Text", "Visible", "BackColor", "Backdrop", "TextSize", "Cells", "Selection").
-    virtual void propertyChanged(Object& /*target*/, std::string_view /*property*/) {}
+    // A property of a window, control or menu item has a new value, or a list box's rows changed
+    // (PropertyId's last group).
+    virtual void propertyChanged(Object& /*target*/, PropertyId /*property*/) {}
     // The window's keyboard focus moved from one control to another (either may be nil).
     virtual void focusMoved(Window& /*window*/, RectControl* /*from*/, RectControl* /*to*/) {}
     // RectControl::Refresh.

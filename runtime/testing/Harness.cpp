@@ -1,6 +1,7 @@
 #include "runtime/testing/Harness.h"
 
 #include "runtime/core/Text.h"
+#include "runtime/testing/SoundTesting.h"
 #include "runtime/ui/BevelButton.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventLoop.h"
@@ -37,15 +38,15 @@ Harness::Harness() {
     EventLoop::current().setClock(&clock_);
     SetWallClockSource([this] { return clock_.wallNow(); });
     previousPresenter_ = present::Install(&presenter_);
-    Sound::UseSilentOutput_();
-    Sound::SetObserver([this](const Sound& sound, SoundEvent event) {
+    UseSilentSoundOutput();
+    ObserveSounds([this](const Sound& sound, SoundEvent event) {
         sounds_.push_back(SoundRecord{clock_.nowMs(), sound.name().str(), event});
     });
 }
 
 Harness::~Harness() {
     RuntimeExit();
-    Sound::SetObserver({});
+    ObserveSounds({});
     present::Install(previousPresenter_);
     SetWallClockSource({});
     EventLoop::current().setClock(nullptr);

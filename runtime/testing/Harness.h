@@ -8,6 +8,7 @@
 #include "runtime/core/Date.h"
 #include "runtime/core/String.h"
 #include "runtime/media/Sound.h"
+#include "runtime/media/SoundOutput.h"
 #include "runtime/present/headless/HeadlessPresenter.h"
 #include "runtime/ui/Clock.h"
 

@@ -1,6 +1,5 @@
 #include "runtime/ui/Application.h"
 
-#include "runtime/media/FolderItem.h"
 #include "runtime/present/Presenter.h"
 #include "runtime/ui/MenuItem.h"
 #include "runtime/ui/PropertyTable.h"
@@ -33,10 +32,6 @@ void Application::setMenuBar(const Ref<MenuItem>& v) {
     menuBar_ = v;
     if (RuntimeAppObject_().get() == this)
         present::Current().menuBarSet(nullptr, menuBar_.get());
-}
-
-Ref<FolderItem> Application::ExecutableFile() const {
-    return ExecutableFile_();
 }
 
 }  // namespace rt

@@ -5,7 +5,6 @@
 
 namespace rt {
 
-class FolderItem;
 class MenuItem;
 
 // The application object. The program derives its class from Application::Class(), makes the
@@ -22,9 +21,6 @@ class Application : public Object {
     // The menu bar shown while a window without a menu bar of its own is in front.
     Ref<MenuItem> MenuBar() const;
     void setMenuBar(const Ref<MenuItem>& v);
-
-    // The file of the running program; nil only when it cannot be found.
-    Ref<FolderItem> ExecutableFile() const;
 
   private:
     Ref<MenuItem> menuBar_;

@@ -2,11 +2,6 @@
 
 namespace rt {
 
-void Button::setCaption(const String& v) {
-    caption_ = v;
-    changed("Caption");
-}
-
 void Button::Push() {
     raiseEvent(actionEvent_);
 }

@@ -13,7 +13,7 @@ namespace rt {
 class Button : public RectControl, public TextStyle {
   public:
     String Caption() const { return caption_; }
-    void setCaption(const String& v);
+    void setCaption(const String& v) { setProperty<&Button::caption_>(*this, v); }
 
     // Raises Action as a press would (no check whether a person could press it).
     void Push();
@@ -25,11 +25,14 @@ class Button : public RectControl, public TextStyle {
     // `actionEvent`: the EventIndex of the class's Action.
     explicit Button(int32_t actionEvent) : actionEvent_(actionEvent) {}
 
-    void textStyleChanged(std::string_view property) override { changed(property); }
-
   private:
     int32_t actionEvent_;
     String caption_;
+
+  public:
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Caption, "Caption", &Button::caption_),
+    };
 };
 
 }  // namespace rt

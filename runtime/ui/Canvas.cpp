@@ -6,15 +6,8 @@
 namespace rt {
 
 ClassTable& Canvas::Class() {
-    static ClassTable& table =
-        defineClass("Canvas", &RectControl::Class(), factoryOf<Canvas>(),
-                    {
-                        propertyOf("UseFocusRing", &Canvas::setUseFocusRing),
-                        propertyOf("AcceptFocus", &Canvas::setAcceptFocus),
-                        propertyOf("AcceptTabs", &Canvas::setAcceptTabs),
-                        propertyOf("DoubleBuffer", &Canvas::setDoubleBuffer),
-                        propertyOf("EraseBackground", &Canvas::setEraseBackground),
-                    });
+    static ClassTable& table = defineClass("Canvas", &RectControl::Class(), factoryOf<Canvas>(),
+                                           designEntries(kProperties));
     return table;
 }
 
@@ -29,29 +22,7 @@ Ref<Picture> Canvas::Backdrop() const {
 }
 
 void Canvas::setBackdrop(const Ref<Picture>& v) {
-    backdrop_ = v;
-    changed("Backdrop");
-}
-
-void Canvas::setUseFocusRing(bool v) {
-    useFocusRing_ = v;
-    changed("UseFocusRing");
-}
-void Canvas::setAcceptFocus(bool v) {
-    acceptFocus_ = v;
-    changed("AcceptFocus");
-}
-void Canvas::setAcceptTabs(bool v) {
-    acceptTabs_ = v;
-    changed("AcceptTabs");
-}
-void Canvas::setDoubleBuffer(bool v) {
-    doubleBuffer_ = v;
-    changed("DoubleBuffer");
-}
-void Canvas::setEraseBackground(bool v) {
-    eraseBackground_ = v;
-    changed("EraseBackground");
+    setProperty<&Canvas::backdrop_>(*this, v);
 }
 
 void Canvas::userDoubleClick(int32_t x, int32_t y) {

@@ -34,15 +34,15 @@ class Canvas : public RectControl {
     void setBackdrop(const Ref<Picture>& v);
 
     bool UseFocusRing() const { return useFocusRing_; }
-    void setUseFocusRing(bool v);
+    void setUseFocusRing(bool v) { setProperty<&Canvas::useFocusRing_>(*this, v); }
     bool AcceptFocus() const { return acceptFocus_; }
-    void setAcceptFocus(bool v);
+    void setAcceptFocus(bool v) { setProperty<&Canvas::acceptFocus_>(*this, v); }
     bool AcceptTabs() const { return acceptTabs_; }
-    void setAcceptTabs(bool v);
+    void setAcceptTabs(bool v) { setProperty<&Canvas::acceptTabs_>(*this, v); }
     bool DoubleBuffer() const { return doubleBuffer_; }
-    void setDoubleBuffer(bool v);
+    void setDoubleBuffer(bool v) { setProperty<&Canvas::doubleBuffer_>(*this, v); }
     bool EraseBackground() const { return eraseBackground_; }
-    void setEraseBackground(bool v);
+    void setEraseBackground(bool v) { setProperty<&Canvas::eraseBackground_>(*this, v); }
 
     // The person double-clicked at (x, y) in the canvas: raises DoubleClick with the two values.
     void userDoubleClick(int32_t x, int32_t y);
@@ -60,6 +60,17 @@ class Canvas : public RectControl {
     bool acceptTabs_ = false;
     bool doubleBuffer_ = false;
     bool eraseBackground_ = true;
+
+  public:
+    // Backdrop never stands in a design list: a picture is set by a call of its own.
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Backdrop, "Backdrop", &Canvas::backdrop_),
+        declare(PropertyId::UseFocusRing, "UseFocusRing", &Canvas::useFocusRing_),
+        declare(PropertyId::AcceptFocus, "AcceptFocus", &Canvas::acceptFocus_),
+        declare(PropertyId::AcceptTabs, "AcceptTabs", &Canvas::acceptTabs_),
+        declare(PropertyId::DoubleBuffer, "DoubleBuffer", &Canvas::doubleBuffer_),
+        declare(PropertyId::EraseBackground, "EraseBackground", &Canvas::eraseBackground_),
+    };
 };
 
 }  // namespace rt

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Delegate.h"
 #include "runtime/core/String.h"
+#include "runtime/ui/Property.h"
 
 namespace rt {
 
@@ -13,7 +13,7 @@ class Window;
 
 // The base of everything a window holds under a name: visual controls and timers. A control
 // raises its events by EventIndex to the delegates bound to it (EventSource). Every setter stores
-// the value first and then tells the presenter which property changed.
+// the value first and then tells the presenter which property changed (Property.h).
 class Control : public EventSource {
   public:
     // EventIndex of the events every control class lists first.
@@ -30,11 +30,11 @@ class Control : public EventSource {
     virtual void Constructor() {}
 
     String Name() const { return name_; }
-    void setName(const String& v);
+    void setName(const String& v) { setProperty<&Control::name_>(*this, v); }
     int32_t Index() const { return index_; }
-    void setIndex(int32_t v);
+    void setIndex(int32_t v) { setProperty<&Control::index_>(*this, v); }
     int32_t TabPanelIndex() const { return tabPanelIndex_; }
-    void setTabPanelIndex(int32_t v);
+    void setTabPanelIndex(int32_t v) { setProperty<&Control::tabPanelIndex_>(*this, v); }
 
     // The window that holds the control; nil before it is added to one or once that window is gone.
     Ref<Window> window() const;
@@ -48,16 +48,19 @@ class Control : public EventSource {
     // True when the control's window has closed or is gone: nothing of it may run any more.
     bool windowClosed_() const;
 
-  protected:
-    // Tells the presenter that `property` (its design name, "Text", "Visible") has a new value.
-    void changed(std::string_view property);
-
   private:
     String name_;
     int32_t index_ = INT32_MIN;  // not in a control set
     int32_t tabPanelIndex_ = 0;
     Window* owner_ = nullptr;  // the window holds the control; it clears this when it goes
     bool orphaned_ = false;
+
+  public:
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Name, "Name", &Control::name_),
+        declare(PropertyId::Index, "Index", &Control::index_),
+        declare(PropertyId::TabPanelIndex, "TabPanelIndex", &Control::tabPanelIndex_),
+    };
 };
 
 }  // namespace rt

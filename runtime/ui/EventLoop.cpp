@@ -25,7 +25,13 @@ EventLoop& EventLoop::current() {
     return loop;
 }
 
-EventLoop::EventLoop() : clock_(&steadyClock()) {}
+EventLoop::EventLoop() : clock_(&steadyClock()) {
+    RegisterScheduler(this);
+}
+
+EventLoop::~EventLoop() {
+    RegisterScheduler(nullptr);
+}
 
 void EventLoop::setClock(Clock* clock) {
     clock_ = clock ? clock : &steadyClock();
@@ -54,9 +60,12 @@ void EventLoop::runDue() {
         }
         if (next == schedule_.end())
             break;
+        const ScheduledCall* call = next->call;
         Ref<Timer> timer = next->timer.lock();
         schedule_.erase(next);
-        if (timer)
+        if (call)
+            dispatch([call] { call->run(); });
+        else if (timer)
             dispatch([&] { timer->fire_(); });
     }
 }
@@ -83,7 +92,7 @@ void EventLoop::dispatch(const std::function<void()>& work, EscapePolicy policy)
     }
     --depth_;
     if (escaped && policy == EscapePolicy::Report)
-        _UnhandledException(escaped);
+        UnhandledException_(escaped);
     if (depth_ == 0)
         afterHandler();
     if (escaped && policy == EscapePolicy::Propagate)
@@ -144,7 +153,7 @@ void EventLoop::carryOutQuit() {
         try {
             (*it)->Close();
         } catch (...) {
-            _UnhandledException(std::current_exception());
+            UnhandledException_(std::current_exception());
         }
         if ((*it)->isOpen())
             cancelled = true;  // its CancelClose kept it open
@@ -159,10 +168,31 @@ void EventLoop::carryOutQuit() {
     notifySchedule();
 }
 
-void EventLoop::arm(Timer& timer, int64_t deadline) {
-    std::erase_if(schedule_, [&](const Entry& e) { return e.key == &timer; });
-    schedule_.push_back(Entry{WeakRef<Timer>(&timer), &timer, deadline, nextSequence_++});
+void EventLoop::schedule(Entry entry) {
+    std::erase_if(schedule_, [&](const Entry& e) { return e.key == entry.key; });
+    entry.sequence = nextSequence_++;
+    schedule_.push_back(std::move(entry));
     notifySchedule();
+}
+
+void EventLoop::arm(Timer& timer, int64_t deadline) {
+    schedule(Entry{WeakRef<Timer>(&timer), nullptr, &timer, deadline, 0});
+}
+
+void EventLoop::callAt(const ScheduledCall& call, int64_t deadlineMs) {
+    schedule(Entry{WeakRef<Timer>(), &call, &call, deadlineMs, 0});
+}
+
+void EventLoop::cancel(const ScheduledCall& call) {
+    if (std::erase_if(schedule_, [&](const Entry& e) { return e.key == &call; }) > 0)
+        notifySchedule();
+}
+
+std::optional<int64_t> EventLoop::dueAt(const ScheduledCall& call) const {
+    for (const Entry& e : schedule_)
+        if (e.key == &call)
+            return e.deadline;
+    return std::nullopt;
 }
 
 void EventLoop::disarm(Timer& timer) {

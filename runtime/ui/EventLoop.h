@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/core/Object.h"
+#include "runtime/core/Scheduler.h"
 #include "runtime/ui/Clock.h"
 
 namespace rt {
@@ -20,10 +21,12 @@ enum class EscapePolicy { Report, Propagate };
 // the running handler has returned (a requested quit, releasing closed windows). Presenters drive
 // it: they ask for the next deadline, wait for it in their own way (a QTimer, a sleep, a virtual
 // jump) and call runDue(); user input reaches the model through the model objects' user* methods,
-// which dispatch through the loop.
-class EventLoop {
+// which dispatch through the loop. It is also the runtime's Scheduler: a scheduled call waits in
+// the same schedule as the timers and runs as a timer's action does.
+class EventLoop : public Scheduler {
   public:
     static EventLoop& current();
+    ~EventLoop();
 
     Clock& clock() const { return *clock_; }
     // nullptr restores the steady clock. The loop does not own the clock.
@@ -73,6 +76,12 @@ class EventLoop {
     void forget(const Timer& timer);
     bool armed(const Timer& timer) const;
 
+    // Scheduler.
+    int64_t nowMs() const override { return now(); }
+    void callAt(const ScheduledCall& call, int64_t deadlineMs) override;
+    void cancel(const ScheduledCall& call) override;
+    std::optional<int64_t> dueAt(const ScheduledCall& call) const override;
+
     // Forgets every timer, deferred object and quit state (RuntimeInit, the test harness).
     void reset();
 
@@ -84,11 +93,14 @@ class EventLoop {
     void checkWindows();
 
     struct Entry {
-        WeakRef<Timer> timer;
-        const Timer* key;
+        WeakRef<Timer> timer;       // nil for a scheduled call
+        const ScheduledCall* call;  // nil for a timer
+        const void* key;            // the timer or the call
         int64_t deadline;
         uint64_t sequence;  // arming order breaks ties
     };
+    // Arms the entry's timer or call in place of its earlier arming; the sequence is set here.
+    void schedule(Entry entry);
 
     Clock* clock_;
     std::vector<Entry> schedule_;

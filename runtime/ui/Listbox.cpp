@@ -41,32 +41,8 @@ std::vector<std::string_view> lines(std::string_view text) {
 }  // namespace
 
 ClassTable& Listbox::Class() {
-    static ClassTable& table =
-        defineClass("Listbox", &RectControl::Class(), factoryOf<Listbox>(),
-                    withTextStyle({
-                        propertyOf("Border", &Listbox::setBorder),
-                        propertyOf("ColumnCount", &Listbox::setColumnCount),
-                        propertyOf("ColumnWidths", &Listbox::setColumnWidths),
-                        propertyOf("HasHeading", &Listbox::setHasHeading),
-                        propertyOf("UseFocusRing", &Listbox::setUseFocusRing),
-                        propertyOf("InitialValue", &Listbox::setInitialValue),
-                        propertyOf("HeadingIndex", &Listbox::setHeadingIndex),
-                        propertyOf("ScrollBarHorizontal", &Listbox::setScrollBarHorizontal),
-                        propertyOf("ScrollBarVertical", &Listbox::setScrollBarVertical),
-                        propertyOf("GridLinesHorizontal", &Listbox::setGridLinesHorizontal),
-                        propertyOf("GridLinesVertical", &Listbox::setGridLinesVertical),
-                        propertyOf("DefaultRowHeight", &Listbox::setDefaultRowHeight),
-                        propertyOf("_ScrollWidth", &Listbox::setScrollWidth_),
-                        propertyOf("Hierarchical", &Listbox::setHierarchical),
-                        propertyOf("EnableDrag", &Listbox::setEnableDrag),
-                        propertyOf("EnableDragReorder", &Listbox::setEnableDragReorder),
-                        propertyOf("RequiresSelection", &Listbox::setRequiresSelection),
-                        propertyOf("SelectionType", &Listbox::setSelectionType),
-                        propertyOf("ColumnsResizable", &Listbox::setColumnsResizable),
-                        propertyOf("AutoHideScrollbars", &Listbox::setAutoHideScrollbars),
-                        propertyOf("DataSource", &Listbox::setDataSource),
-                        propertyOf("DataField", &Listbox::setDataField),
-                    }));
+    static ClassTable& table = defineClass("Listbox", &RectControl::Class(), factoryOf<Listbox>(),
+                                           designEntries(kProperties, TextStyle::kProperties));
     return table;
 }
 
@@ -74,110 +50,30 @@ Listbox::Listbox() {
     setClassTable(&Class());
 }
 
-void Listbox::setBorder(bool v) {
-    border_ = v;
-    changed("Border");
-}
 void Listbox::setColumnCount(int32_t v) {
-    columnCount_ = std::max(1, v);
-    changed("ColumnCount");
-}
-void Listbox::setColumnWidths(const String& v) {
-    columnWidths_ = v;
-    changed("ColumnWidths");
+    setProperty<&Listbox::columnCount_>(*this, std::max(1, v));
 }
 void Listbox::setHasHeading(bool v) {
-    hasHeading_ = v;
-    changed("HasHeading");
+    setProperty<&Listbox::hasHeading_>(*this, v);
     setInitialValue(initialValue_);  // the same text now means headings (or rows)
-}
-void Listbox::setUseFocusRing(bool v) {
-    useFocusRing_ = v;
-    changed("UseFocusRing");
 }
 
 void Listbox::setInitialValue(const String& v) {
-    initialValue_ = v;
-    changed("InitialValue");
+    setProperty<&Listbox::initialValue_>(*this, v);
     std::vector<std::string_view> all = lines(v.view());
     if (hasHeading_) {
         headings_ = all.empty() ? std::vector<String>{} : splitAt(all.front(), '\t');
-        changed("Headings");
+        notifyChanged(*this, PropertyId::Headings);
         return;
     }
     headings_.clear();
-    changed("Headings");
+    notifyChanged(*this, PropertyId::Headings);
     if (all.empty())
         return;
     rows_.clear();
     for (std::string_view line : all) rows_.push_back(Row{splitAt(line, '\t')});
     lastIndex_ = ListCount() - 1;
-    changed("Rows");
-}
-
-void Listbox::setHeadingIndex(int32_t v) {
-    headingIndex_ = v;
-    changed("HeadingIndex");
-}
-void Listbox::setScrollBarHorizontal(bool v) {
-    scrollBarHorizontal_ = v;
-    changed("ScrollBarHorizontal");
-}
-void Listbox::setScrollBarVertical(bool v) {
-    scrollBarVertical_ = v;
-    changed("ScrollBarVertical");
-}
-void Listbox::setGridLinesHorizontal(int32_t v) {
-    gridLinesHorizontal_ = v;
-    changed("GridLinesHorizontal");
-}
-void Listbox::setGridLinesVertical(int32_t v) {
-    gridLinesVertical_ = v;
-    changed("GridLinesVertical");
-}
-void Listbox::setDefaultRowHeight(int32_t v) {
-    defaultRowHeight_ = v;
-    changed("DefaultRowHeight");
-}
-void Listbox::setScrollWidth_(int32_t v) {
-    scrollWidth_ = v;
-    changed("_ScrollWidth");
-}
-void Listbox::setHierarchical(bool v) {
-    hierarchical_ = v;
-    changed("Hierarchical");
-}
-void Listbox::setEnableDrag(bool v) {
-    enableDrag_ = v;
-    changed("EnableDrag");
-}
-void Listbox::setEnableDragReorder(bool v) {
-    enableDragReorder_ = v;
-    changed("EnableDragReorder");
-}
-void Listbox::setRequiresSelection(bool v) {
-    requiresSelection_ = v;
-    changed("RequiresSelection");
-}
-void Listbox::setSelectionType(int32_t v) {
-    selectionType_ = v;
-    changed("SelectionType");
-}
-void Listbox::setColumnsResizable(bool v) {
-    columnsResizable_ = v;
-    changed("ColumnsResizable");
-}
-void Listbox::setAutoHideScrollbars(bool v) {
-    autoHideScrollbars_ = v;
-    changed("AutoHideScrollbars");
-}
-void Listbox::setDataSource(const String& v) {
-    dataSource_ = v;
-    changed("DataSource");
-}
-void Listbox::setDataField(const String& v) {
-    dataField_ = v;
-    changed("DataField");
+    notifyChanged(*this, PropertyId::Rows);
 }
 
 void Listbox::AddRow(const String& firstCell) {
@@ -187,7 +83,13 @@ void Listbox::AddRow(const String& firstCell) {
     row.cells.push_back(firstCell);
     rows_.push_back(std::move(row));
     lastIndex_ = ListCount() - 1;
-    changed("RowAdded");
+    notifyChanged(*this, PropertyId::RowAdded);
+}
+
+void Listbox::AddRow(std::vector<String> cells) {
+    rows_.push_back(Row{std::move(cells)});
+    lastIndex_ = ListCount() - 1;
+    notifyChanged(*this, PropertyId::RowAdded);
 }
 
 String Listbox::Cell(int32_t row, int32_t column) const {
@@ -207,14 +109,14 @@ void Listbox::setCell(int32_t row, int32_t column, const String& v) {
     if (static_cast<size_t>(column) >= cells.size())
         cells.resize(static_cast<size_t>(column) + 1);
     cells[static_cast<size_t>(column)] = v;
-    changed("Cells");
+    notifyChanged(*this, PropertyId::Cells);
 }
 
 void Listbox::DeleteAllRows() {
     rows_.clear();
     lastIndex_ = -1;
     scrollPosition_ = 0;
-    changed("Rows");
+    notifyChanged(*this, PropertyId::Rows);
 }
 
 String Listbox::Heading(int32_t column) const {
@@ -233,7 +135,7 @@ void Listbox::setSelected(int32_t row, bool selected) {
     if (selected && selectionType_ == 0)
         for (Row& r : rows_) r.selected = false;
     rows_[static_cast<size_t>(row)].selected = selected;
-    changed("Selection");
+    notifyChanged(*this, PropertyId::Selection);
 }
 
 int32_t Listbox::ListIndex() const {
@@ -243,18 +145,9 @@ int32_t Listbox::ListIndex() const {
     return -1;
 }
 
-void Listbox::setListIndex(int32_t row) {
-    if (row != -1 && !rowInList(row))
-        return;
-    for (Row& r : rows_) r.selected = false;
-    if (row >= 0)
-        rows_[static_cast<size_t>(row)].selected = true;
-    changed("Selection");
-}
-
 void Listbox::setScrollPosition(int32_t v) {
     scrollPosition_ = std::clamp(v, 0, std::max(0, ListCount() - 1));
-    changed("ScrollPosition");
+    notifyChanged(*this, PropertyId::ScrollPosition);
 }
 
 }  // namespace rt

@@ -33,31 +33,6 @@ MenuItem::~MenuItem() {
     for (const Ref<MenuItem>& child : children_) child->parent_ = nullptr;
 }
 
-void MenuItem::changed(std::string_view property) {
-    present::Current().propertyChanged(*this, property);
-}
-
-void MenuItem::setName(const String& v) {
-    name_ = v;
-    changed("Name");
-}
-void MenuItem::setText(const String& v) {
-    text_ = v;
-    changed("Text");
-}
-void MenuItem::setKeyboardShortcut(const String& v) {
-    keyboardShortcut_ = v;
-    changed("KeyboardShortcut");
-}
-void MenuItem::setAutoEnable(bool v) {
-    autoEnable_ = v;
-    changed("AutoEnable");
-}
-void MenuItem::setEnabled(bool v) {
-    enabled_ = v;
-    changed("Enabled");
-}
-
 void MenuItem::Append(const Ref<MenuItem>& item) {
     if (!item)
         RaiseNilObjectException();

@@ -6,6 +6,7 @@
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Delegate.h"
 #include "runtime/core/String.h"
+#include "runtime/ui/Property.h"
 
 namespace rt {
 
@@ -27,15 +28,17 @@ class MenuItem : public EventSource {
     virtual void Constructor() {}
 
     String Name() const { return name_; }
-    void setName(const String& v);
+    void setName(const String& v) { setProperty<&MenuItem::name_>(*this, v); }
     String Text() const { return text_; }
-    void setText(const String& v);
+    void setText(const String& v) { setProperty<&MenuItem::text_>(*this, v); }
     String KeyboardShortcut() const { return keyboardShortcut_; }
-    void setKeyboardShortcut(const String& v);
+    void setKeyboardShortcut(const String& v) {
+        setProperty<&MenuItem::keyboardShortcut_>(*this, v);
+    }
     bool AutoEnable() const { return autoEnable_; }
-    void setAutoEnable(bool v);
+    void setAutoEnable(bool v) { setProperty<&MenuItem::autoEnable_>(*this, v); }
     bool Enabled() const { return enabled_; }
-    void setEnabled(bool v);
+    void setEnabled(bool v) { setProperty<&MenuItem::enabled_>(*this, v); }
     bool isSeparator() const { return text_ == "-"; }
 
     // Attaches `item` at the end of this menu. Nil raises NilObjectException; an item that is
@@ -60,8 +63,6 @@ class MenuItem : public EventSource {
     virtual void ownAction() {}
 
   private:
-    void changed(std::string_view property);
-
     String name_;
     String text_;
     String keyboardShortcut_;
@@ -69,6 +70,15 @@ class MenuItem : public EventSource {
     bool enabled_ = true;
     std::vector<Ref<MenuItem>> children_;
     MenuItem* parent_ = nullptr;  // the parent holds this item
+  public:
+    // A menu is built by code, never from a design list: the class registers no design entries.
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Name, "Name", &MenuItem::name_),
+        declare(PropertyId::Text, "Text", &MenuItem::text_),
+        declare(PropertyId::KeyboardShortcut, "KeyboardShortcut", &MenuItem::keyboardShortcut_),
+        declare(PropertyId::AutoEnable, "AutoEnable", &MenuItem::autoEnable_),
+        declare(PropertyId::Enabled, "Enabled", &MenuItem::enabled_),
+    };
 };
 
 }  // namespace rt

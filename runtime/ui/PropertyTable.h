@@ -1,45 +1,69 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "runtime/core/ClassTable.h"
+#include "runtime/core/Exceptions.h"
 #include "runtime/core/Value.h"
-#include "runtime/ui/TextStyle.h"
+#include "runtime/ui/Property.h"
 
 namespace rt {
 
-// The design-list type that a setter's parameter stands for.
+// The types a design list carries; properties of other types (text sizes, font-unit codes,
+// pictures) are set by calls of their own and have no design-list entry.
+template <class T>
+constexpr bool kInDesignLists = std::is_same_v<T, int32_t> || std::is_same_v<T, bool> ||
+                                std::is_same_v<T, Color> || std::is_same_v<T, String>;
+
 template <class T>
 constexpr PropertyType propertyTypeOf() {
-    using Plain = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<Plain, int32_t>)
+    if constexpr (std::is_same_v<T, int32_t>)
         return PropertyType::Int32;
-    else if constexpr (std::is_same_v<Plain, bool>)
+    else if constexpr (std::is_same_v<T, bool>)
         return PropertyType::Boolean;
-    else if constexpr (std::is_same_v<Plain, Color>)
+    else if constexpr (std::is_same_v<T, Color>)
         return PropertyType::Color;
-    else {
-        static_assert(std::is_same_v<Plain, String>,
-                      "design lists carry Int32, Boolean, Color, String");
+    else
         return PropertyType::String;
+}
+
+namespace detail {
+
+template <class C, class T>
+void addDesignEntry(std::vector<PropertyEntry>& entries, const Property<C, T>& property) {
+    if constexpr (kInDesignLists<T>) {
+        entries.push_back(PropertyEntry{std::string(property.designName), propertyTypeOf<T>(),
+                                        [property](Object& object, const Value& v) {
+                                            C* target = dynamic_cast<C*>(&object);
+                                            if (!target)
+                                                throw IllegalCastException(
+                                                    "property set on an object of another class");
+                                            const T value = ValueAs<T>::from(v);
+                                            if (property.setter)
+                                                (target->*property.setter)(value);
+                                            else
+                                                assign(*target, property, value);
+                                        }});
     }
 }
 
-// A property-table entry whose value goes through the class's setter: propertyOf("Text",
-// &Label::setText). The type comes from the setter's parameter.
-template <class C, class T>
-PropertyEntry propertyOf(std::string name, void (C::*setter)(T)) {
-    using Plain = std::remove_cvref_t<T>;
-    return PropertyEntry{
-        std::move(name), propertyTypeOf<T>(), [setter](Object& object, const Value& v) {
-            C* target = dynamic_cast<C*>(&object);
-            if (!target)
-                throw IllegalCastException("property set on an object of another class");
-            (target->*setter)(ValueAs<Plain>::from(v));
-        }};
+}  // namespace detail
+
+// The design-list entries of the declarations in `tables` (each a class's kProperties), in
+// order: Label's are designEntries(Label::kProperties, TextStyle::kProperties).
+template <class... Tables>
+std::vector<PropertyEntry> designEntries(const Tables&... tables) {
+    std::vector<PropertyEntry> entries;
+    auto addTable = [&entries](const auto& table) {
+        std::apply([&entries](const auto&... p) { (detail::addDesignEntry(entries, p), ...); },
+                   table);
+    };
+    (addTable(tables), ...);
+    return entries;
 }
 
 // Adds the entries to a class once (a second registration finds them there already).
@@ -47,16 +71,6 @@ inline void addPropertiesOnce(ClassTable& table, const std::vector<PropertyEntry
     if (!table.ownProperties().empty())
         return;
     for (const PropertyEntry& e : entries) table.addProperty(e);
-}
-
-// The entries of a class's own properties followed by the font settings (TextStyle) of a class
-// that shows text.
-inline std::vector<PropertyEntry> withTextStyle(std::vector<PropertyEntry> own) {
-    own.push_back(propertyOf("TextFont", &TextStyle::setTextFont));
-    own.push_back(propertyOf("Bold", &TextStyle::setBold));
-    own.push_back(propertyOf("Italic", &TextStyle::setItalic));
-    own.push_back(propertyOf("Underline", &TextStyle::setUnderline));
-    return own;
 }
 
 // The factory of a class whose objects are plain Ts.

@@ -20,11 +20,11 @@ class PushButton : public Button {
     PushButton();
 
     bool Default() const { return default_; }
-    void setDefault(bool v);
+    void setDefault(bool v) { setProperty<&PushButton::default_>(*this, v); }
     bool Cancel() const { return cancel_; }
-    void setCancel(bool v);
+    void setCancel(bool v) { setProperty<&PushButton::cancel_>(*this, v); }
     int32_t ButtonStyle() const { return buttonStyle_; }
-    void setButtonStyle(int32_t v);
+    void setButtonStyle(int32_t v) { setProperty<&PushButton::buttonStyle_>(*this, v); }
 
     int32_t gotFocusEvent_() const override { return kGotFocus; }
     int32_t lostFocusEvent_() const override { return kLostFocus; }
@@ -33,6 +33,13 @@ class PushButton : public Button {
     bool default_ = false;
     bool cancel_ = false;
     int32_t buttonStyle_ = 0;
+
+  public:
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Default, "Default", &PushButton::default_),
+        declare(PropertyId::Cancel, "Cancel", &PushButton::cancel_),
+        declare(PropertyId::ButtonStyle, "ButtonStyle", &PushButton::buttonStyle_),
+    };
 };
 
 }  // namespace rt

@@ -9,24 +9,7 @@ namespace rt {
 
 ClassTable& RectControl::Class() {
     static ClassTable& table =
-        defineClass("RectControl", &Control::Class(), nullptr,
-                    {
-                        propertyOf("Left", &RectControl::setLeft),
-                        propertyOf("Top", &RectControl::setTop),
-                        propertyOf("Width", &RectControl::setWidth),
-                        propertyOf("Height", &RectControl::setHeight),
-                        propertyOf("LockLeft", &RectControl::setLockLeft),
-                        propertyOf("LockTop", &RectControl::setLockTop),
-                        propertyOf("LockRight", &RectControl::setLockRight),
-                        propertyOf("LockBottom", &RectControl::setLockBottom),
-                        propertyOf("TabIndex", &RectControl::setTabIndex),
-                        propertyOf("TabStop", &RectControl::setTabStop),
-                        propertyOf("Visible", &RectControl::setVisible),
-                        propertyOf("Enabled", &RectControl::setEnabled),
-                        propertyOf("HelpTag", &RectControl::setHelpTag),
-                        propertyOf("AutoDeactivate", &RectControl::setAutoDeactivate),
-                        propertyOf("InitialParent", &RectControl::setInitialParent),
-                    },
+        defineClass("RectControl", &Control::Class(), nullptr, designEntries(kProperties),
                     {
                         {"RectControl.Constructor", "(  )", invoker(&RectControl::Constructor)},
                         {"RectControl.SetFocus", "(  )", invoker(&RectControl::SetFocus)},
@@ -37,67 +20,6 @@ ClassTable& RectControl::Class() {
 
 RectControl::RectControl() {
     setClassTable(&Class());
-}
-
-void RectControl::setLeft(int32_t v) {
-    left_ = v;
-    changed("Left");
-}
-void RectControl::setTop(int32_t v) {
-    top_ = v;
-    changed("Top");
-}
-void RectControl::setWidth(int32_t v) {
-    width_ = v;
-    changed("Width");
-}
-void RectControl::setHeight(int32_t v) {
-    height_ = v;
-    changed("Height");
-}
-void RectControl::setLockLeft(bool v) {
-    lockLeft_ = v;
-    changed("LockLeft");
-}
-void RectControl::setLockTop(bool v) {
-    lockTop_ = v;
-    changed("LockTop");
-}
-void RectControl::setLockRight(bool v) {
-    lockRight_ = v;
-    changed("LockRight");
-}
-void RectControl::setLockBottom(bool v) {
-    lockBottom_ = v;
-    changed("LockBottom");
-}
-void RectControl::setTabIndex(int32_t v) {
-    tabIndex_ = v;
-    changed("TabIndex");
-}
-void RectControl::setTabStop(bool v) {
-    tabStop_ = v;
-    changed("TabStop");
-}
-void RectControl::setVisible(bool v) {
-    visible_ = v;
-    changed("Visible");
-}
-void RectControl::setEnabled(bool v) {
-    enabled_ = v;
-    changed("Enabled");
-}
-void RectControl::setHelpTag(const String& v) {
-    helpTag_ = v;
-    changed("HelpTag");
-}
-void RectControl::setAutoDeactivate(bool v) {
-    autoDeactivate_ = v;
-    changed("AutoDeactivate");
-}
-void RectControl::setInitialParent(const String& v) {
-    initialParent_ = v;
-    changed("InitialParent");
 }
 
 Ref<RectControl> RectControl::parentControl() const {

@@ -28,37 +28,37 @@ class RectControl : public Control {
     RectControl();
 
     int32_t Left() const { return left_; }
-    void setLeft(int32_t v);
+    void setLeft(int32_t v) { setProperty<&RectControl::left_>(*this, v); }
     int32_t Top() const { return top_; }
-    void setTop(int32_t v);
+    void setTop(int32_t v) { setProperty<&RectControl::top_>(*this, v); }
     int32_t Width() const { return width_; }
-    void setWidth(int32_t v);
+    void setWidth(int32_t v) { setProperty<&RectControl::width_>(*this, v); }
     int32_t Height() const { return height_; }
-    void setHeight(int32_t v);
+    void setHeight(int32_t v) { setProperty<&RectControl::height_>(*this, v); }
     bool LockLeft() const { return lockLeft_; }
-    void setLockLeft(bool v);
+    void setLockLeft(bool v) { setProperty<&RectControl::lockLeft_>(*this, v); }
     bool LockTop() const { return lockTop_; }
-    void setLockTop(bool v);
+    void setLockTop(bool v) { setProperty<&RectControl::lockTop_>(*this, v); }
     bool LockRight() const { return lockRight_; }
-    void setLockRight(bool v);
+    void setLockRight(bool v) { setProperty<&RectControl::lockRight_>(*this, v); }
     bool LockBottom() const { return lockBottom_; }
-    void setLockBottom(bool v);
+    void setLockBottom(bool v) { setProperty<&RectControl::lockBottom_>(*this, v); }
     int32_t TabIndex() const { return tabIndex_; }
-    void setTabIndex(int32_t v);
+    void setTabIndex(int32_t v) { setProperty<&RectControl::tabIndex_>(*this, v); }
     bool TabStop() const { return tabStop_; }
-    void setTabStop(bool v);
+    void setTabStop(bool v) { setProperty<&RectControl::tabStop_>(*this, v); }
     // A hidden control keeps its text, colours and focus; it only is not drawn.
     bool Visible() const { return visible_; }
-    void setVisible(bool v);
+    void setVisible(bool v) { setProperty<&RectControl::visible_>(*this, v); }
     bool Enabled() const { return enabled_; }
-    void setEnabled(bool v);
+    void setEnabled(bool v) { setProperty<&RectControl::enabled_>(*this, v); }
     String HelpTag() const { return helpTag_; }
-    void setHelpTag(const String& v);
+    void setHelpTag(const String& v) { setProperty<&RectControl::helpTag_>(*this, v); }
     bool AutoDeactivate() const { return autoDeactivate_; }
-    void setAutoDeactivate(bool v);
+    void setAutoDeactivate(bool v) { setProperty<&RectControl::autoDeactivate_>(*this, v); }
     // The name of the control this one is placed in; empty: directly in the window.
     String InitialParent() const { return initialParent_; }
-    void setInitialParent(const String& v);
+    void setInitialParent(const String& v) { setProperty<&RectControl::initialParent_>(*this, v); }
     // The control named by InitialParent in the same window; nil when none.
     Ref<RectControl> parentControl() const;
 
@@ -105,6 +105,25 @@ class RectControl : public Control {
     String helpTag_;
     bool autoDeactivate_ = true;
     String initialParent_;
+
+  public:
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Left, "Left", &RectControl::left_),
+        declare(PropertyId::Top, "Top", &RectControl::top_),
+        declare(PropertyId::Width, "Width", &RectControl::width_),
+        declare(PropertyId::Height, "Height", &RectControl::height_),
+        declare(PropertyId::LockLeft, "LockLeft", &RectControl::lockLeft_),
+        declare(PropertyId::LockTop, "LockTop", &RectControl::lockTop_),
+        declare(PropertyId::LockRight, "LockRight", &RectControl::lockRight_),
+        declare(PropertyId::LockBottom, "LockBottom", &RectControl::lockBottom_),
+        declare(PropertyId::TabIndex, "TabIndex", &RectControl::tabIndex_),
+        declare(PropertyId::TabStop, "TabStop", &RectControl::tabStop_),
+        declare(PropertyId::Visible, "Visible", &RectControl::visible_),
+        declare(PropertyId::Enabled, "Enabled", &RectControl::enabled_),
+        declare(PropertyId::HelpTag, "HelpTag", &RectControl::helpTag_),
+        declare(PropertyId::AutoDeactivate, "AutoDeactivate", &RectControl::autoDeactivate_),
+        declare(PropertyId::InitialParent, "InitialParent", &RectControl::initialParent_),
+    };
 };
 
 }  // namespace rt

@@ -13,7 +13,7 @@ class Application;
 class Window;
 
 // Start-up and the event loop, in the order the program calls them:
-//   RuntimeInit(); ...; _RuntimeSetExceptionHelper(...); RuntimeInitExternalClasses_();
+//   RuntimeInit(); ...; RuntimeSetExceptionHelper_(...); RuntimeInitExternalClasses_();
 //   InitPluginEntrypoints_(); RuntimeRegisterAppObject_(app); RunFrameworkInitialization_(late);
 //   RuntimeRun_(); ...; return RuntimeExit();
 

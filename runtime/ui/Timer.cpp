@@ -19,12 +19,7 @@ int64_t effectivePeriod(int32_t period) {
 
 ClassTable& Timer::Class() {
     static ClassTable& table =
-        defineClass("Timer", &Control::Class(), factoryOf<Timer>(),
-                    {
-                        propertyOf("Mode", &Timer::setMode),
-                        propertyOf("Period", &Timer::setPeriod),
-                        propertyOf("Enabled", &Timer::setEnabled),
-                    },
+        defineClass("Timer", &Control::Class(), factoryOf<Timer>(), designEntries(kProperties),
                     {
                         {"Timer.addActionNotificationReceiver", "( actionNotificationReceiver )",
                          invoker(&Timer::addActionNotificationReceiver)},
@@ -47,21 +42,18 @@ Timer::~Timer() {
 void Timer::setMode(int32_t v) {
     if (v < kModeOff || v > kModeMultiple)
         throw UnsupportedFormatException("timer mode " + std::to_string(v) + " is not 0, 1 or 2");
-    mode_ = v;
-    changed("Mode");
+    setProperty<&Timer::mode_>(*this, v);
     rearm();
 }
 
 void Timer::setPeriod(int32_t v) {
-    period_ = std::max(0, v);
-    changed("Period");
+    setProperty<&Timer::period_>(*this, std::max(0, v));
     if (EventLoop::current().armed(*this))
         rearm();
 }
 
 void Timer::setEnabled(bool v) {
-    enabled_ = v;
-    changed("Enabled");
+    setProperty<&Timer::enabled_>(*this, v);
     rearm();
 }
 
@@ -107,8 +99,7 @@ void Timer::fire_() {
         return;
     Ref<Timer> keep(this);
     if (mode_ == kModeSingle) {
-        mode_ = kModeOff;
-        changed("Mode");
+        setProperty<&Timer::mode_>(*this, kModeOff);
     } else {
         scheduleOnGrid();  // before the action, so that the action may stop or restart it
     }

@@ -56,6 +56,13 @@ class Timer : public Control {
     int64_t due_ = 0;          // the next firing while armed
     uint64_t generation_ = 0;  // counts the times the mode or period was set
     std::vector<Ref<Object>> receivers_;
+
+  public:
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Mode, "Mode", &Timer::mode_, &Timer::setMode),
+        declare(PropertyId::Period, "Period", &Timer::period_, &Timer::setPeriod),
+        declare(PropertyId::Enabled, "Enabled", &Timer::enabled_, &Timer::setEnabled),
+    };
 };
 
 }  // namespace rt

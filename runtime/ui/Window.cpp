@@ -35,30 +35,7 @@ Value newThroughTable(Object& self, std::span<const Value> args) {
 
 ClassTable& Window::Class() {
     static ClassTable& table = defineClass(
-        "Window", nullptr, factoryOf<Window>(),
-        {
-            propertyOf("Placement", &Window::setPlacement),
-            propertyOf("Width", &Window::setWidth),
-            propertyOf("Height", &Window::setHeight),
-            propertyOf("MinWidth", &Window::setMinWidth),
-            propertyOf("MinHeight", &Window::setMinHeight),
-            propertyOf("MaxWidth", &Window::setMaxWidth),
-            propertyOf("MaxHeight", &Window::setMaxHeight),
-            propertyOf("Frame", &Window::setFrame),
-            propertyOf("Composite", &Window::setComposite),
-            propertyOf("HasBackColor", &Window::setHasBackColor),
-            propertyOf("BackColor", &Window::setBackColor),
-            propertyOf("Title", &Window::setTitle),
-            propertyOf("Visible", &Window::setVisible),
-            propertyOf("FullScreen", &Window::setFullScreen),
-            propertyOf("MenuBarVisible", &Window::setMenuBarVisible),
-            propertyOf("CloseButton", &Window::setCloseButton),
-            propertyOf("Resizeable", &Window::setResizeable),
-            propertyOf("LiveResize", &Window::setLiveResize),
-            propertyOf("MaximizeButton", &Window::setMaximizeButton),
-            propertyOf("MinimizeButton", &Window::setMinimizeButton),
-            propertyOf("MacProcId", &Window::setMacProcId),
-        },
+        "Window", nullptr, factoryOf<Window>(), designEntries(kProperties),
         {
             {"Window.Constructor", "(  )", invoker(&Window::Constructor)},
             {"Window.Close", "(  )", invoker(&Window::Close)},
@@ -219,97 +196,13 @@ bool Window::userPressReturn() {
     return false;
 }
 
-void Window::changed(std::string_view property) {
-    present::Current().propertyChanged(*this, property);
-}
-
-void Window::setPlacement(int32_t v) {
-    placement_ = v;
-    changed("Placement");
-}
-void Window::setWidth(int32_t v) {
-    width_ = v;
-    changed("Width");
-}
-void Window::setHeight(int32_t v) {
-    height_ = v;
-    changed("Height");
-}
-void Window::setMinWidth(int32_t v) {
-    minWidth_ = v;
-    changed("MinWidth");
-}
-void Window::setMinHeight(int32_t v) {
-    minHeight_ = v;
-    changed("MinHeight");
-}
-void Window::setMaxWidth(int32_t v) {
-    maxWidth_ = v;
-    changed("MaxWidth");
-}
-void Window::setMaxHeight(int32_t v) {
-    maxHeight_ = v;
-    changed("MaxHeight");
-}
-void Window::setFrame(int32_t v) {
-    frame_ = v;
-    changed("Frame");
-}
-void Window::setComposite(bool v) {
-    composite_ = v;
-    changed("Composite");
-}
-void Window::setHasBackColor(bool v) {
-    hasBackColor_ = v;
-    changed("HasBackColor");
-}
-void Window::setBackColor(Color v) {
-    backColor_ = v;
-    changed("BackColor");
-}
-void Window::setTitle(const String& v) {
-    title_ = v;
-    changed("Title");
-}
 void Window::setVisible(bool v) {
     if (state_ == State::Open && built_ && v != shown_) {
         v ? Show() : Hide();
     } else {
         visible_ = v;
     }
-    changed("Visible");
-}
-void Window::setFullScreen(bool v) {
-    fullScreen_ = v;
-    changed("FullScreen");
-}
-void Window::setMenuBarVisible(bool v) {
-    menuBarVisible_ = v;
-    changed("MenuBarVisible");
-}
-void Window::setCloseButton(bool v) {
-    closeButton_ = v;
-    changed("CloseButton");
-}
-void Window::setResizeable(bool v) {
-    resizeable_ = v;
-    changed("Resizeable");
-}
-void Window::setLiveResize(bool v) {
-    liveResize_ = v;
-    changed("LiveResize");
-}
-void Window::setMaximizeButton(bool v) {
-    maximizeButton_ = v;
-    changed("MaximizeButton");
-}
-void Window::setMinimizeButton(bool v) {
-    minimizeButton_ = v;
-    changed("MinimizeButton");
-}
-void Window::setMacProcId(int32_t v) {
-    macProcId_ = v;
-    changed("MacProcId");
+    notifyChanged<&Window::visible_>(*this);
 }
 
 }  // namespace rt

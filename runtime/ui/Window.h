@@ -6,6 +6,7 @@
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Value.h"
 #include "runtime/ui/Control.h"
+#include "runtime/ui/Property.h"
 
 namespace rt {
 
@@ -101,49 +102,49 @@ class Window : public Object {
 
     // Design properties.
     int32_t Placement() const { return placement_; }
-    void setPlacement(int32_t v);
+    void setPlacement(int32_t v) { setProperty<&Window::placement_>(*this, v); }
     int32_t Width() const { return width_; }
-    void setWidth(int32_t v);
+    void setWidth(int32_t v) { setProperty<&Window::width_>(*this, v); }
     int32_t Height() const { return height_; }
-    void setHeight(int32_t v);
+    void setHeight(int32_t v) { setProperty<&Window::height_>(*this, v); }
     int32_t MinWidth() const { return minWidth_; }
-    void setMinWidth(int32_t v);
+    void setMinWidth(int32_t v) { setProperty<&Window::minWidth_>(*this, v); }
     int32_t MinHeight() const { return minHeight_; }
-    void setMinHeight(int32_t v);
+    void setMinHeight(int32_t v) { setProperty<&Window::minHeight_>(*this, v); }
     int32_t MaxWidth() const { return maxWidth_; }
-    void setMaxWidth(int32_t v);
+    void setMaxWidth(int32_t v) { setProperty<&Window::maxWidth_>(*this, v); }
     int32_t MaxHeight() const { return maxHeight_; }
-    void setMaxHeight(int32_t v);
+    void setMaxHeight(int32_t v) { setProperty<&Window::maxHeight_>(*this, v); }
     int32_t Frame() const { return frame_; }
-    void setFrame(int32_t v);
+    void setFrame(int32_t v) { setProperty<&Window::frame_>(*this, v); }
     bool Composite() const { return composite_; }
-    void setComposite(bool v);
+    void setComposite(bool v) { setProperty<&Window::composite_>(*this, v); }
     bool HasBackColor() const { return hasBackColor_; }
-    void setHasBackColor(bool v);
+    void setHasBackColor(bool v) { setProperty<&Window::hasBackColor_>(*this, v); }
     Color BackColor() const { return backColor_; }
-    void setBackColor(Color v);
+    void setBackColor(Color v) { setProperty<&Window::backColor_>(*this, v); }
     String Title() const { return title_; }
-    void setTitle(const String& v);
+    void setTitle(const String& v) { setProperty<&Window::title_>(*this, v); }
     // Set before the window is built, Visible only decides whether Constructor shows it; later
     // True shows and False hides it.
     bool Visible() const { return visible_; }
     void setVisible(bool v);
     bool FullScreen() const { return fullScreen_; }
-    void setFullScreen(bool v);
+    void setFullScreen(bool v) { setProperty<&Window::fullScreen_>(*this, v); }
     bool MenuBarVisible() const { return menuBarVisible_; }
-    void setMenuBarVisible(bool v);
+    void setMenuBarVisible(bool v) { setProperty<&Window::menuBarVisible_>(*this, v); }
     bool CloseButton() const { return closeButton_; }
-    void setCloseButton(bool v);
+    void setCloseButton(bool v) { setProperty<&Window::closeButton_>(*this, v); }
     bool Resizeable() const { return resizeable_; }
-    void setResizeable(bool v);
+    void setResizeable(bool v) { setProperty<&Window::resizeable_>(*this, v); }
     bool LiveResize() const { return liveResize_; }
-    void setLiveResize(bool v);
+    void setLiveResize(bool v) { setProperty<&Window::liveResize_>(*this, v); }
     bool MaximizeButton() const { return maximizeButton_; }
-    void setMaximizeButton(bool v);
+    void setMaximizeButton(bool v) { setProperty<&Window::maximizeButton_>(*this, v); }
     bool MinimizeButton() const { return minimizeButton_; }
-    void setMinimizeButton(bool v);
+    void setMinimizeButton(bool v) { setProperty<&Window::minimizeButton_>(*this, v); }
     int32_t MacProcId() const { return macProcId_; }
-    void setMacProcId(int32_t v);
+    void setMacProcId(int32_t v) { setProperty<&Window::macProcId_>(*this, v); }
 
     // The person pressed the window's close button: the window closes as with Close, through the
     // event loop. Refused (false) for a window without one or a closed window.
@@ -157,8 +158,6 @@ class Window : public Object {
     void moveFocus_(RectControl* to);
 
   private:
-    void changed(std::string_view property);
-
     State state_ = State::New;
     bool constructed_ = false;
     bool built_ = false;  // Layout and CreateControls are done: showing may happen now
@@ -188,6 +187,32 @@ class Window : public Object {
     bool maximizeButton_ = true;
     bool minimizeButton_ = true;
     int32_t macProcId_ = 0;
+
+  public:
+    // Design lists spell the last one "MacProcID"; keys are found without letter case.
+    static constexpr std::tuple kProperties{
+        declare(PropertyId::Placement, "Placement", &Window::placement_),
+        declare(PropertyId::Width, "Width", &Window::width_),
+        declare(PropertyId::Height, "Height", &Window::height_),
+        declare(PropertyId::MinWidth, "MinWidth", &Window::minWidth_),
+        declare(PropertyId::MinHeight, "MinHeight", &Window::minHeight_),
+        declare(PropertyId::MaxWidth, "MaxWidth", &Window::maxWidth_),
+        declare(PropertyId::MaxHeight, "MaxHeight", &Window::maxHeight_),
+        declare(PropertyId::Frame, "Frame", &Window::frame_),
+        declare(PropertyId::Composite, "Composite", &Window::composite_),
+        declare(PropertyId::HasBackColor, "HasBackColor", &Window::hasBackColor_),
+        declare(PropertyId::BackColor, "BackColor", &Window::backColor_),
+        declare(PropertyId::Title, "Title", &Window::title_),
+        declare(PropertyId::Visible, "Visible", &Window::visible_, &Window::setVisible),
+        declare(PropertyId::FullScreen, "FullScreen", &Window::fullScreen_),
+        declare(PropertyId::MenuBarVisible, "MenuBarVisible", &Window::menuBarVisible_),
+        declare(PropertyId::CloseButton, "CloseButton", &Window::closeButton_),
+        declare(PropertyId::Resizeable, "Resizeable", &Window::resizeable_),
+        declare(PropertyId::LiveResize, "LiveResize", &Window::liveResize_),
+        declare(PropertyId::MaximizeButton, "MaximizeButton", &Window::maximizeButton_),
+        declare(PropertyId::MinimizeButton, "MinimizeButton", &Window::minimizeButton_),
+        declare(PropertyId::MacProcId, "MacProcId", &Window::macProcId_),
+    };
 };
 
 }  // namespace rt

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "game_state/Module1.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "runtime/core/Exceptions.h"
 #include "runtime/testing/Harness.h"
 

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "ProgramFolder.h"
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/ExceptionHelper.h"
 #include "runtime/testing/Harness.h"
+#include "runtime/testing/SoundTesting.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window2.h"
 
@@ -48,7 +49,7 @@ TEST_F(ResourcesTest, EachAccessorOpensItsOwnFileOnceAndKeepsIt) {
     for (const SoundAccessor& s : kSounds) {
         rt::Ref<rt::Sound> first = s.get();
         ASSERT_TRUE(first) << s.file;
-        EXPECT_TRUE(first->Loaded_()) << s.file;
+        EXPECT_TRUE(rt::testing::SoundLoaded(*first)) << s.file;
         EXPECT_EQ(first->name().str(), std::filesystem::path(s.file).stem().string());
         std::filesystem::remove(folder.resources() / s.file);
         EXPECT_EQ(s.get().get(), first.get()) << s.file;  // the file is not touched again
@@ -67,11 +68,11 @@ TEST_F(ResourcesTest, ASoundThatFailedToOpenStaysSilentAfterItsFileIsPutBack) {
     folder.writeGarbage("Tada.mp3");
     rt::Ref<rt::Sound> silent = Tada();
     ASSERT_TRUE(silent);
-    EXPECT_FALSE(silent->Loaded_());
+    EXPECT_FALSE(rt::testing::SoundLoaded(*silent));
     folder.writeSound("Tada.mp3");
     EXPECT_EQ(Tada().get(), silent.get());
-    EXPECT_FALSE(Tada()->Loaded_());
-    EXPECT_TRUE(Click()->Loaded_());  // the other sounds are not affected
+    EXPECT_FALSE(rt::testing::SoundLoaded(*Tada()));
+    EXPECT_TRUE(rt::testing::SoundLoaded(*Click()));  // the other sounds are not affected
 }
 
 TEST_F(ResourcesTest, APictureThatFailedToOpenIsTriedAgainUntilItOpens) {
@@ -91,7 +92,7 @@ TEST_F(ResourcesTest, WithoutAResourceFolderSoundsAreSilentAndPicturesNil) {
     for (const SoundAccessor& s : kSounds) {
         EXPECT_NO_THROW(silent.push_back(s.get())) << s.file;
         ASSERT_TRUE(silent.back()) << s.file;
-        EXPECT_FALSE(silent.back()->Loaded_()) << s.file;
+        EXPECT_FALSE(rt::testing::SoundLoaded(*silent.back())) << s.file;
     }
     for (const PictureAccessor& p : kPictures) EXPECT_NO_THROW(EXPECT_FALSE(p.get()) << p.file);
 
@@ -159,7 +160,7 @@ TEST(SilentSoundGameTest, UnloadableSoundsPlayAsSilenceAndTheGameGoesOn) {
         // A folder of its own for each layout: a file is named only once per process.
         rt::testing::Harness harness;
         ProgramFolder folder;
-        rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+        rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
         initialize();
         folder.createDatabase();
         layout.prepare(folder);

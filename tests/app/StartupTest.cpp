@@ -8,10 +8,10 @@
 #include "ProgramFolder.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
+#include "resources/Resources.h"
 #include "runtime/core/ClassTable.h"
 #include "runtime/core/Delegate.h"
 #include "runtime/core/ExceptionHelper.h"
@@ -140,7 +140,7 @@ TEST_F(StartupTest, NothingIsReadBeforeTheSignInWindowOpens) {
     folder.removeResources();
     rt::RuntimeInit();
     initialize();
-    rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+    rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
     EarlyStartup_();
 
     folder.restoreResources();

@@ -7,8 +7,8 @@
 
 #include "DesignListReader.h"
 #include "GameWindowFixture.h"
-#include "app/Resources.h"
 #include "game_window/layout/Window1Design.h"
+#include "resources/Resources.h"
 #include "runtime/ui/BevelButton.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Label.h"

@@ -1,18 +1,12 @@
 #include "GameFixture.h"
 
-#include <cstdlib>
-#include <random>
 #include <string_view>
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GridBox.h"
 #include "runtime/core/ExceptionHelper.h"
-#include "runtime/media/FolderItem.h"
 #include "runtime/ui/Runtime.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,19 +19,13 @@ rt::WallTime EvenSecond() {
 }  // namespace
 
 void GameTest::SetUp() {
-    std::random_device random;
-    folder_ = fs::temp_directory_path() / ("verbalune-game-" + std::to_string(random()));
-    fs::create_directories(folder_ / "bin");
-    const fs::path build = VERBALUNE_BUILD_DIR;
-    fs::create_directory_symlink(build / "Resources", folder_ / "Resources");
-    if (fs::exists(build / "bin" / "db4.sqlite"))
-        fs::copy_file(build / "bin" / "db4.sqlite", folder_ / "bin" / "db4.sqlite");
-    rt::SetExecutableFolder_(folder_ / "bin");
+    program_.emplace(ProgramFolder::Resources::Shipped);
+    folder_ = program_->root();
+    program_->createDatabase();
 
     harness_.emplace();
-    ResetResourceCaches_();
     initialize();
-    rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+    rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
     harness_->setWallTime(EvenSecond());
     Module1::StudentName = "Tester";
 }
@@ -47,9 +35,7 @@ void GameTest::TearDown() {
         << "uncaught: " << (harness_->unhandled().empty() ? "" : harness_->unhandled().front());
     harness_.reset();
     finalize();
-    rt::SetExecutableFolder_({});
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    program_.reset();
 }
 
 rt::Ref<Window1> GameTest::StartGame() {

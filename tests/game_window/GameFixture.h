@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/core/Object.h"
 #include "runtime/testing/Harness.h"
@@ -23,9 +24,9 @@ inline void PrintTo(const String& text, std::ostream* out) {
 }  // namespace rt
 
 // A fresh process's game on the headless presenter and the virtual clock: the program's classes
-// and game state are set up as at start-up, the executable's folder is a temporary one (the
-// build's resources beside it, a copy of the score database in it), and the wall clock stands on
-// an even second unless a test moves it.
+// and game state are set up as at start-up, the executable's folder is a temporary one (copies of
+// the shipped resources beside it, a score database made from the shipped schema in it), and the
+// wall clock stands on an even second unless a test moves it.
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -65,6 +66,7 @@ class GameTest : public ::testing::Test {
     std::filesystem::path folder_;
 
   private:
+    std::optional<ProgramFolder> program_;
     std::optional<rt::testing::Harness> harness_;
     size_t soundsTaken_ = 0;
 };

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "GameFixture.h"
-#include "game_state/Module1.h"
 #include "game/RowJudgement.h"
+#include "game_state/Module1.h"
 #include "game_window/layout/GameColors.h"
 #include "runtime/core/Text.h"
 #include "runtime/ui/Runtime.h"

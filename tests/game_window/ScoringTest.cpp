@@ -7,7 +7,7 @@
 
 #include "GameFixture.h"
 #include "game_state/Module1.h"
-#include "app/Resources.h"
+#include "resources/Resources.h"
 
 TEST_F(GameTest, FourAcesRaiseTheLevelAndTheCardsCountThem) {
     rt::Ref<Window1> window = StartGame();

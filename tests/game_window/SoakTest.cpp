@@ -10,8 +10,8 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "game_state/Module1.h"
 #include "game/WordList.h"
+#include "game_state/Module1.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "GameWindowFixture.h"
-#include "window_kit/WindowTimer.h"
 #include "game_window/layout/Window1Timers.h"
 #include "runtime/ui/Timer.h"
 #include "runtime/ui/Window.h"
+#include "window_kit/WindowTimer.h"
 
 namespace {
 

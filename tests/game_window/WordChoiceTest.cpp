@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "game/WordList.h"
+#include "game_state/Module1.h"
+#include "resources/Resources.h"
 #include "runtime/ui/Runtime.h"
 #include "windows/Window3.h"
 

@@ -1,2 +1,4 @@
 /* A shared library with an export, but not the one that makes a plug-in. */
-int NotAPluginAnswer(void) { return 42; }
+int NotAPluginAnswer(void) {
+    return 42;
+}

@@ -1,7 +1,9 @@
 // What the windows look like: places and sizes as designed, fonts, colours, stacking, pictures,
 // the list box and the menu bar.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -111,15 +113,16 @@ TEST_F(QtLookTest, FontsAreTakenByFamilyAndPixelSize) {
 TEST_F(QtLookTest, ColoursAlignmentAndBackdropAreDrawn) {
     Ref<TextField> box;
     Ref<Canvas> card;
-    QImage red(8, 8, QImage::Format_RGB32);
-    red.fill(QColor(200, 10, 10));
+    // Red, but for a last column of half-transparent white (premultiplied: 0x80808080).
+    PixelBuffer red{8, 8, false, std::vector<uint32_t>(64, 0xFFC80A0A)};
+    for (int32_t y = 0; y < 8; ++y) red.pixels[static_cast<size_t>(y) * 8 + 7] = 0x80808080;
     Ref<Window> window = open([&](Window& w) {
         w.setHasBackColor(true);
         w.setBackColor(RGB(0, 100, 0));
         box = add<TextField>(w, "TextField1", 35, 270, 44, 44);
         box->setAlignment(2);
         card = add<Canvas>(w, "Canvas3", 475, 165, 64, 100);
-        card->setBackdrop(Picture::FromImage(red));
+        card->setBackdrop(Picture::FromPixels(red));
     });
     box->setBackColor(RGB(0, 255, 0));
     auto& field = widget<QLineEdit>(*box);
@@ -131,6 +134,11 @@ TEST_F(QtLookTest, ColoursAlignmentAndBackdropAreDrawn) {
     EXPECT_EQ(content.pixelColor(480, 170),
               QColor(200, 10, 10));  // the picture, at the card's corner
     EXPECT_EQ(content.pixelColor(480, 200), QColor(0, 100, 0));  // past the picture: the window
+    // The last column: white at half over the window's green.
+    const QColor blended = content.pixelColor(482, 170);
+    EXPECT_NEAR(blended.red(), 128, 2);
+    EXPECT_NEAR(blended.green(), 128 + 100 * 127 / 255, 2);
+    EXPECT_NEAR(blended.blue(), 128, 2);
 }
 
 // A window's widgets take their controls' properties when it is first shown, all at once; from

@@ -82,31 +82,27 @@ TEST(Strings, BufferHandOverKeepsOneReference) {
     EXPECT_EQ(StringReferenceCount(raw), 1);
 }
 
-// A freed large string's block goes to the next large string of about its size; whatever the
-// block held before, the new string starts as a fresh one.
+// Large strings made one after another, whatever became of the blocks of earlier ones, start
+// as fresh buffers: one reference, their own length, encoding and terminator, and contents that
+// nothing else writes.
 TEST(Strings, LargeStringsAfterOthersAreFresh) {
     constexpr int32_t kLarge = 16 << 20;
-    const std::string text(kLarge, 'x');
-    const char* first = nullptr;
-    {
-        String big(text, Encoding::ASCII);
-        first = big.c_str();
-    }
+    { String big(std::string(kLarge, 'x'), Encoding::ASCII); }
     RTstringStruct* raw = StringBuild(nullptr, kLarge - 100);
-    EXPECT_EQ(StringBytes(raw), first) << "the freed block is used again";
     EXPECT_EQ(StringReferenceCount(raw), 1);
     EXPECT_EQ(StringLength(raw), kLarge - 100);
     EXPECT_EQ(StringEncoding(raw), Encoding::UTF8);
     EXPECT_EQ(StringBytes(raw)[kLarge - 100], '\0');
     String filled = String::adopt(raw);
 
-    // A much smaller large string does not take a block twice its size; its contents are its own.
     String other(std::string(kLarge, 'y'));
     filled = String();
     String small(std::string(kLarge / 3, 'z'));
-    EXPECT_NE(small.c_str(), first);
+    String again(std::string(kLarge, 'w'));
     EXPECT_EQ(small.view(), std::string(kLarge / 3, 'z'));
     EXPECT_EQ(other.view(), std::string(kLarge, 'y'));
+    EXPECT_EQ(again.view(), std::string(kLarge, 'w'));
+    EXPECT_EQ(again.size(), kLarge);
 }
 
 TEST(Text, Functions) {

@@ -6,24 +6,21 @@
 
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <sqlite3.h>
 
 #include "runtime/core/Date.h"
+#include "runtime/core/FolderItem.h"
 #include "runtime/db/DatabaseRecord.h"
-#include "runtime/db/DatabaseTestHooks.h"
 #include "runtime/db/RecordSet.h"
 #include "runtime/db/SQLiteDatabase.h"
 #include "runtime/db/VariantToInt32.h"
-#include "runtime/media/FolderItem.h"
+#include "runtime/testing/DatabaseTesting.h"
 
 namespace {
 
@@ -57,60 +54,7 @@ class RawConnection {
     sqlite3* db_ = nullptr;
 };
 
-// Another program that holds a lock for a moment: it takes the lock at once, and a thread of its
-// own lets go as soon as an operation of ours has been seen waiting for it (or when the test has
-// done without waiting).
-class BriefLock {
-  public:
-    BriefLock(const fs::path& file, const char* take, const char* release) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-        // Letting go may meet the waiter's short-lived read lock; that is waited out.
-        EXPECT_EQ(sqlite3_busy_timeout(db_, 5000), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, take, nullptr, nullptr, nullptr), SQLITE_OK) << take;
-        SetDatabaseBusyObserver_([this] {
-            std::lock_guard lock(mutex_);
-            ++waits_;
-            seen_.notify_one();
-        });
-        releaser_ = std::thread([this, release] {
-            std::unique_lock lock(mutex_);
-            seen_.wait(lock, [this] { return waits_ > 0 || done_; });
-            lock.unlock();
-            released_ = sqlite3_exec(db_, release, nullptr, nullptr, nullptr);
-        });
-    }
-    ~BriefLock() {
-        join();
-        sqlite3_close(db_);
-    }
-    // How often our side waited; the lock is gone once this returns.
-    int waits() {
-        join();
-        return waits_;
-    }
-
-  private:
-    void join() {
-        if (!releaser_.joinable())
-            return;
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        seen_.notify_one();
-        releaser_.join();
-        SetDatabaseBusyObserver_({});
-        EXPECT_EQ(released_, SQLITE_OK);
-    }
-
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    std::condition_variable seen_;
-    int waits_ = 0;
-    bool done_ = false;
-    int released_ = SQLITE_OK;
-    std::thread releaser_;
-};
+using rt::testing::BriefLock;
 
 class DatabaseTest : public ::testing::Test {
   protected:
@@ -121,10 +65,10 @@ class DatabaseTest : public ::testing::Test {
         RawConnection(file).exec(kSchema);
     }
     void TearDown() override {
-        SQLiteDatabase::RefuseInserts_(0);
-        SQLiteDatabase::SetObserver_(nullptr);
-        SetDatabaseBusyObserver_({});
-        SetDatabaseBusyTimeout_(std::chrono::milliseconds(0));
+        rt::testing::RefuseInserts(0);
+        rt::testing::ObserveDatabases(nullptr);
+        rt::testing::ObserveDatabaseBusy({});
+        rt::testing::SetDatabaseBusyTimeout(std::chrono::milliseconds(0));
         std::error_code ignored;
         fs::permissions(file, fs::perms::owner_all, ignored);
         fs::remove_all(dir, ignored);
@@ -298,9 +242,9 @@ TEST_F(DatabaseTest, RefusalHookRefusesTheNextInserts) {
     for (int32_t refusals : {0, 3, 10, 11}) {
         RawConnection(file).exec("DELETE FROM Scores");
         int commits = 0;
-        SQLiteDatabase::SetObserver_(
+        rt::testing::ObserveDatabases(
             [&](const SQLiteDatabase&, DatabaseEvent e) { commits += e == DatabaseEvent::Commit; });
-        SQLiteDatabase::RefuseInserts_(refusals);
+        rt::testing::RefuseInserts(refusals);
         Ref<SQLiteDatabase> db = connected();
         auto rec = score(1, "k", 10);
         int failures = 0;
@@ -317,7 +261,7 @@ TEST_F(DatabaseTest, RefusalHookRefusesTheNextInserts) {
         EXPECT_EQ(failures, std::min(refusals, 11)) << refusals;
         EXPECT_EQ(commits, refusals <= 10 ? 1 : 0) << refusals;
         EXPECT_EQ(RawConnection(file).count(), refusals <= 10 ? 1 : 0) << refusals;
-        EXPECT_EQ(SQLiteDatabase::PendingInsertRefusals_(), 0);
+        EXPECT_EQ(rt::testing::PendingInsertRefusals(), 0);
     }
 }
 
@@ -384,6 +328,7 @@ TEST_F(DatabaseTest, BriefLocksAreWaitedFor) {
         }
         EXPECT_FALSE(db->Error()) << db->ErrorMessage().str();
         EXPECT_GT(other.waits(), 0);
+        EXPECT_EQ(other.released(), SQLITE_OK);
         db->Close();
     }
 }
@@ -476,6 +421,81 @@ TEST_F(DatabaseTest, RecordSetNavigation) {
     db->Close();  // the rows were read when the query ran
     rows->MoveNext();
     EXPECT_EQ(rows->Field("Name")->StringValue(), "b");
+}
+
+// Every kind of stored value reads back with SQLite's own text of it (what CAST(x AS TEXT) gives,
+// computed by SQLite in the same query) and with the value kind the program converts from. The
+// rows are walked with the cursor, so each cell must come from its own row and column.
+TEST_F(DatabaseTest, ValuesReadBackWithSQLitesOwnText) {
+    const struct {
+        const char* literal;
+        Value value;
+    } cases[] = {
+        {"0", Value(0)},
+        {"-7", Value(-7)},
+        {"2147483647", Value(std::numeric_limits<int32_t>::max())},
+        {"-2147483648", Value(std::numeric_limits<int32_t>::min())},
+        {"2147483648", Value(2147483648.0)},
+        {"-9223372036854775808", Value(-9223372036854775808.0)},
+        {"9223372036854775807", Value(9223372036854775807.0)},
+        {"1.0", Value(1.0)},
+        {"-2.5", Value(-2.5)},
+        {"0.1", Value(0.1)},
+        {"1e20", Value(1e20)},
+        {"1.5e-7", Value(1.5e-7)},
+        {"'120'", Value(String("120"))},
+        {"'120'", Value(String("120"))},
+        {"'a'", Value(String("a"))},
+        {"'A'", Value(String("A"))},
+        {"''", Value(String(""))},
+        {"'Zo\xc3\xab'", Value(String("Zo\xc3\xab"))},
+        {"x'00ff41'", Value(String(std::string_view("\0\xff"
+                                                    "A",
+                                                    3)))},
+        {"NULL", Value()},
+    };
+    RawConnection raw(file);
+    ASSERT_EQ(raw.exec("CREATE TABLE Mixed (n INTEGER, v)"), SQLITE_OK);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        ASSERT_EQ(raw.exec("INSERT INTO Mixed VALUES (" + std::to_string(i) + ", " +
+                           cases[i].literal + ")"),
+                  SQLITE_OK)
+            << cases[i].literal;
+
+    Ref<SQLiteDatabase> db = connected();
+    Ref<RecordSet> rows =
+        db->SQLSelect("SELECT n, v, CAST(v AS TEXT) AS t, typeof(v) FROM Mixed ORDER BY n");
+    ASSERT_TRUE(rows) << db->ErrorMessage().str();
+    ASSERT_EQ(rows->RecordCount(), static_cast<int32_t>(std::size(cases)));
+    ASSERT_EQ(rows->FieldCount(), 4);
+    for (size_t i = 0; i < std::size(cases); ++i, rows->MoveNext()) {
+        SCOPED_TRACE(cases[i].literal);
+        ASSERT_FALSE(rows->EOF_());
+        EXPECT_EQ(rows->Field("n")->IntegerValue(), static_cast<int32_t>(i));
+        EXPECT_EQ(rows->IdxField(2)->Value(), cases[i].value);
+        EXPECT_EQ(rows->IdxField(2)->StringValue(), rows->Field("t")->StringValue())
+            << rows->IdxField(4)->StringValue().str();
+        EXPECT_EQ(rows->IdxField(2)->Name(), "v");
+    }
+    EXPECT_TRUE(rows->EOF_());
+}
+
+// A field is a copy: it keeps its row's value when the cursor moves on and when the set is closed.
+TEST_F(DatabaseTest, FieldsOutliveTheCursorAndTheSet) {
+    Ref<SQLiteDatabase> db = connected();
+    db->SQLExecute("INSERT INTO Scores VALUES (1, 'a', 30, 'x'), (2, 'b', 20, 'y')");
+    Ref<RecordSet> rows = db->SQLSelect("SELECT * FROM Scores ORDER BY Idx");
+    ASSERT_TRUE(rows);
+    Ref<DatabaseCursorField> name = rows->IdxField(2);
+    Ref<DatabaseCursorField> points = rows->Field("Score");
+    rows->MoveNext();
+    EXPECT_EQ(rows->IdxField(2)->StringValue(), "b");
+    rows->Close();
+    EXPECT_EQ(rows->RecordCount(), 0);
+    EXPECT_FALSE(rows->IdxField(2));
+    EXPECT_EQ(name->StringValue(), "a");
+    EXPECT_EQ(points->StringValue(), "30");
+    EXPECT_EQ(points->Value(), Value(30));
 }
 
 TEST(VariantToInt32, Conversions) {

@@ -17,9 +17,10 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 #include "runtime/media/Picture.h"
 #include "runtime/media/Sound.h"
+#include "runtime/testing/SoundTesting.h"
 #include "runtime/ui/Clock.h"
 #include "runtime/ui/EventLoop.h"
 
@@ -117,13 +118,13 @@ struct Heard {
 
 class SoundTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { Sound::UseSilentOutput_(); }
+    static void SetUpTestSuite() { rt::testing::UseSilentSoundOutput(); }
     void SetUp() override {
-        Sound::SetObserver([this](const Sound& s, SoundEvent e) {
+        rt::testing::ObserveSounds([this](const Sound& s, SoundEvent e) {
             heard.push_back({s.name().str(), e});
         });
     }
-    void TearDown() override { Sound::SetObserver(nullptr); }
+    void TearDown() override { rt::testing::ObserveSounds(nullptr); }
 
     TempDir dir;
     std::vector<Heard> heard;
@@ -136,7 +137,7 @@ TEST_F(SoundTest, WavAndMp3OpenNamedAfterTheirFile) {
     ASSERT_TRUE(no);
     EXPECT_EQ(click->name(), "Click");
     EXPECT_EQ(no->name(), "NoSound");
-    EXPECT_TRUE(Sound::SilentOutput_());
+    EXPECT_TRUE(rt::testing::SoundOutputSilent());
 
     click->Play();
     click->Play();  // a restart, heard as a second start
@@ -176,7 +177,7 @@ TEST_F(SoundTest, BadSoundFilesOpenSilentAndAreNamedOnce) {
         const std::string said = ::testing::internal::GetCapturedStderr();
         ASSERT_TRUE(sound);
         ASSERT_TRUE(again);
-        EXPECT_FALSE(sound->Loaded_());
+        EXPECT_FALSE(rt::testing::SoundLoaded(*sound));
         EXPECT_EQ(sound->name().str(), file.stem().string());
         sound->Play();
         sound->Stop();
@@ -188,7 +189,7 @@ TEST_F(SoundTest, BadSoundFilesOpenSilentAndAreNamedOnce) {
         EXPECT_EQ(said.find("Sound \"", at + 1), std::string::npos) << said;
     }
     Ref<Sound> good = Sound::Open(dir.write("good.wav", wav));
-    EXPECT_TRUE(good->Loaded_());
+    EXPECT_TRUE(rt::testing::SoundLoaded(*good));
 }
 
 bool SdlMapped() {
@@ -217,7 +218,8 @@ TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
     };
     const Case cases[] = {
         {"no such driver", [] { setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1); }},
-        {"no mixer library", [] { Sound::UseMixerLibrary_("libverbalune-no-such-mixer.so.0"); }},
+        {"no mixer library",
+         [] { rt::testing::UseMixerLibrary("libverbalune-no-such-mixer.so.0"); }},
     };
     for (const Case& c : cases) {
         EXPECT_EXIT(
@@ -225,13 +227,14 @@ TEST(NoAudioDeviceDeathTest, SoundsStillOpenAndPlay) {
                 c.setUp();
                 Ref<Sound> a = Sound::Open(wav);
                 Ref<Sound> b = Sound::Open(mp3);
-                bool ok = a->Loaded_() && b->Loaded_() && !Sound::Open(bad)->Loaded_();
+                bool ok = rt::testing::SoundLoaded(*a) && rt::testing::SoundLoaded(*b) &&
+                          !rt::testing::SoundLoaded(*Sound::Open(bad));
                 a->Play();
                 b->Play();
                 a->Stop();
                 // Nothing will be heard: the mixer's libraries are given back.
-                ok = ok && Sound::SilentOutput_() && !Sound::DeviceOpen_() &&
-                     !Sound::MixerLoaded_() && !SdlMapped();
+                ok = ok && rt::testing::SoundOutputSilent() && !rt::testing::AudioDeviceOpen() &&
+                     !rt::testing::MixerLoaded() && !SdlMapped();
                 // This process made its own copy of the fixture files (the test ran afresh in it).
                 fs::remove_all(dir.path());
                 std::exit(ok ? 0 : 1);
@@ -254,30 +257,30 @@ std::string IdleDeviceScenario(const fs::path& shortWav, const fs::path& longWav
     Ref<Sound> tune = Sound::Open(longWav);  // the ninth voice
     if (!tune || !clicks.back())
         return "the sounds did not open";
-    if (Sound::DeviceOpen_())
+    if (rt::testing::AudioDeviceOpen())
         return "opening a sound opened the device";
 
     clicks[0]->Play();
     clicks[0]->Stop();
     clock.advance(1999);
-    if (!Sound::DeviceOpen_())
+    if (!rt::testing::AudioDeviceOpen())
         return "the device closed before two quiet seconds";
     clock.advance(1);
-    if (Sound::DeviceOpen_())
+    if (rt::testing::AudioDeviceOpen())
         return "the device stayed open after two quiet seconds";
 
     tune->Play();
-    if (!tune->Playing_())
+    if (!rt::testing::SoundPlaying(*tune))
         return "the ninth voice is not heard on the reopened device";
     clock.advance(30000);  // virtual time; on the device the tune has only begun
-    if (!Sound::DeviceOpen_())
+    if (!rt::testing::AudioDeviceOpen())
         return "the device closed while a sound was playing";
     tune->Stop();
     clock.advance(2000);
-    if (Sound::DeviceOpen_())
+    if (rt::testing::AudioDeviceOpen())
         return "the device stayed open after the last sound stopped";
     tune->Play();
-    if (!tune->Playing_())
+    if (!rt::testing::SoundPlaying(*tune))
         return "a sound decoded before the device closed does not play after it reopens";
 
     struct sigaction term {};
@@ -299,7 +302,9 @@ void ExpectScenarioPasses(const TempDir& dir, Scenario scenario) {
             const std::string failure = scenario();
             fs::remove_all(dir.path());
             std::fputs(failure.c_str(), stderr);
-            std::exit(failure.empty() ? 0 : 1);
+            // Without the exit handlers: the leak checker of a sanitizer build would report what
+            // the unloaded sound libraries never freed, on the standard error this test reads.
+            std::_Exit(failure.empty() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "^$");
     GTEST_FLAG_SET(death_test_style, style);
@@ -326,8 +331,9 @@ TEST(AudioDeviceDeathTest, TheSoundLibrariesKeepQuiet) {
         setenv("SDL_AUDIODRIVER", "alsa", 1);
         Ref<Sound> sound = Sound::Open(click);
         sound->Play();
-        return Sound::SilentOutput_() == Sound::DeviceOpen_() ? "the output is both or neither"
-                                                              : "";
+        return rt::testing::SoundOutputSilent() == rt::testing::AudioDeviceOpen()
+                   ? "the output is both or neither"
+                   : "";
     });
 }
 
@@ -338,7 +344,8 @@ TEST(Picture, PngOpensWithItsSize) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Width(), 7);
     EXPECT_EQ(picture->Height(), 3);
-    EXPECT_EQ(picture->image().pixelColor(6, 2), QColor(Qt::red));
+    EXPECT_TRUE(picture->pixels().opaque);
+    EXPECT_EQ(picture->pixels().at(6, 2), 0xFFFF0000u);
 }
 
 TEST(Picture, BadPictureFilesOpenAsNil) {
@@ -358,14 +365,10 @@ TEST(Picture, BadPictureFilesOpenAsNil) {
     EXPECT_FALSE(make<FolderItem>(dir.path() / "Folder.png")->OpenAsPicture());
 }
 
-// Plain PNGs (8-bit RGB or RGBA, nothing but pixels and a resolution) skip Qt's plugin lookup;
-// they must come out exactly as Qt's decoder gives them. Any other PNG is left to Qt.
-TEST(Picture, PlainPngsDecodeAsQtDecodesThem) {
+// Every kind of PNG decodes to the pixels that Qt draws for it (Qt's own decoding, premultiplied):
+// the presenter draws the buffer as it stands, so a picture looks as it did when Qt decoded it.
+TEST(Picture, EveryKindOfPngDecodesAsQtDrawsIt) {
     TempDir dir;
-    auto save = [&](const std::string& name, const QImage& image) {
-        image.save(QString::fromStdString((dir.path() / name).string()), "PNG");
-        return dir.path() / name;
-    };
     QImage rgb(13, 7, QImage::Format_RGB32);
     QImage argb(13, 7, QImage::Format_ARGB32);
     for (int y = 0; y < 7; ++y)
@@ -374,33 +377,48 @@ TEST(Picture, PlainPngsDecodeAsQtDecodesThem) {
             argb.setPixel(x, y, qRgba(x * 19, y * 36, 200, (x + y) * 12));
         }
     argb.setDotsPerMeterX(5000);
-    argb.setDotsPerMeterY(2500);
-    for (const auto& [name, image] : {std::pair{"rgb.png", rgb}, std::pair{"argb.png", argb}}) {
-        const fs::path file = save(name, image);
-        const std::optional<QImage> plain = Picture::DecodePlain(file);
-        ASSERT_TRUE(plain) << name;
-        const QImage qt = QImageReader(QString::fromStdString(file.string())).read();
-        EXPECT_EQ(plain->format(), qt.format()) << name;
-        EXPECT_EQ(*plain, qt) << name;
-        EXPECT_EQ(plain->dotsPerMeterX(), qt.dotsPerMeterX()) << name;
-        EXPECT_EQ(plain->dotsPerMeterY(), qt.dotsPerMeterY()) << name;
-    }
-
     QImage titled = rgb;
     titled.setText(QStringLiteral("Title"), QStringLiteral("a text chunk"));
-    const std::pair<const char*, QImage> others[] = {
-        {"grey.png", rgb.convertToFormat(QImage::Format_Grayscale8)},
-        {"palette.png", rgb.convertToFormat(QImage::Format_Indexed8)},
-        {"deep.png", argb.convertToFormat(QImage::Format_RGBA64)},
-        {"titled.png", titled},
+    QImage clear = argb.convertToFormat(QImage::Format_Indexed8);
+
+    struct Case {
+        const char* name;
+        QImage image;
+        bool opaque;
+        int tolerance;  // 16-bit channels round to 8 bits in either decoder's own way
     };
-    for (const auto& [name, image] : others) {
-        const fs::path file = save(name, image);
-        EXPECT_FALSE(Picture::DecodePlain(file)) << name;
+    const Case cases[] = {
+        {"rgb.png", rgb, true, 0},
+        {"argb.png", argb, false, 0},
+        {"grey.png", rgb.convertToFormat(QImage::Format_Grayscale8), true, 0},
+        {"palette.png", rgb.convertToFormat(QImage::Format_Indexed8), true, 0},
+        {"palette-alpha.png", clear, false, 0},
+        {"deep.png", argb.convertToFormat(QImage::Format_RGBA64), false, 1},
+        {"titled.png", titled, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir.path() / c.name;
+        ASSERT_TRUE(c.image.save(QString::fromStdString(file.string()), "PNG"));
+        const QImage qt = QImageReader(QString::fromStdString(file.string()))
+                              .read()
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         Ref<Picture> picture = make<FolderItem>(file)->OpenAsPicture();
-        ASSERT_TRUE(picture) << name;
-        EXPECT_EQ(picture->image(), QImageReader(QString::fromStdString(file.string())).read())
-            << name;
+        ASSERT_TRUE(picture);
+        const PixelBuffer& pixels = picture->pixels();
+        ASSERT_EQ(pixels.width, qt.width());
+        ASSERT_EQ(pixels.height, qt.height());
+        EXPECT_EQ(pixels.opaque, c.opaque);
+        int worst = 0;
+        for (int y = 0; y < qt.height(); ++y)
+            for (int x = 0; x < qt.width(); ++x) {
+                const uint32_t want = reinterpret_cast<const uint32_t*>(qt.constScanLine(y))[x];
+                const uint32_t got = pixels.at(x, y);
+                for (int shift = 0; shift < 32; shift += 8)
+                    worst = std::max(worst, std::abs(static_cast<int>((want >> shift) & 0xFF) -
+                                                     static_cast<int>((got >> shift) & 0xFF)));
+            }
+        EXPECT_LE(worst, c.tolerance);
     }
 }
 
@@ -461,7 +479,7 @@ TEST_F(ExecutableFolderTest, ResourceFolderBesideTheExecutablesFolder) {
     Ref<FolderItem> resources = GetApplicationBundleResources_();
     ASSERT_TRUE(resources);
     EXPECT_EQ(resources->NativePath().str(), (dir.path() / "Resources").string());
-    Sound::UseSilentOutput_();
+    rt::testing::UseSilentSoundOutput();
     EXPECT_TRUE(resources->Child("Click.wav")->OpenAsSound());
 }
 

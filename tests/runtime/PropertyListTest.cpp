@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/core/Exceptions.h"
+#include "runtime/core/Text.h"
+#include "runtime/present/headless/HeadlessPresenter.h"
 #include "runtime/ui/BevelButton.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Label.h"
 #include "runtime/ui/Listbox.h"
 #include "runtime/ui/PropertyListWriter.h"
+#include "runtime/ui/PropertyTable.h"
 #include "runtime/ui/PushButton.h"
 #include "runtime/ui/SetProperties.h"
 #include "runtime/ui/TextField.h"
@@ -336,6 +342,186 @@ TEST(SetProperties, ATimerListHoldsOnlyModeAndPeriod) {
     EXPECT_EQ(timer->Mode(), 2);
     EXPECT_EQ(timer->Period(), 250);
     EXPECT_TRUE(timer->Name().empty());  // its name comes from the window alone
+}
+
+// Records what the model tells its presenter, installed for the test's life.
+class RecordingPresenter : public rt::present::HeadlessPresenter {
+  public:
+    struct Change {
+        const rt::Object* target;
+        rt::PropertyId id;
+        bool operator==(const Change&) const = default;
+    };
+
+    RecordingPresenter() : previous_(rt::present::Install(this)) {}
+    ~RecordingPresenter() override { rt::present::Install(previous_); }
+
+    void propertyChanged(rt::Object& target, rt::PropertyId id) override {
+        changes.push_back({&target, id});
+    }
+
+    std::vector<Change> changes;
+
+  private:
+    rt::present::Presenter* previous_;
+};
+
+// A class that declares its properties as the runtime's control classes do.
+class Sample : public rt::Object {
+  public:
+    int32_t Width() const { return width_; }
+    void setWidth(int32_t v) { rt::setProperty<&Sample::width_>(*this, v); }
+    // Does more than store: a design list must come through here too.
+    void setVisible(bool v) {
+        rt::setProperty<&Sample::visible_>(*this, v);
+        ++visibleSets;
+    }
+
+    int visibleSets = 0;
+    int32_t undeclared_ = 0;
+    int32_t declaredTwice_ = 0;
+    // Public, unlike a control's, so that the checks below can name them.
+    int32_t width_ = 0;
+    bool visible_ = false;
+    double textSize_ = 0;
+
+    static constexpr std::tuple kProperties{
+        rt::declare(rt::PropertyId::Width, "Width", &Sample::width_),
+        rt::declare(rt::PropertyId::Visible, "Visible", &Sample::visible_, &Sample::setVisible),
+        rt::declare(rt::PropertyId::TextSize, "TextSize", &Sample::textSize_),
+        rt::declare(rt::PropertyId::Left, "Left", &Sample::declaredTwice_),
+        rt::declare(rt::PropertyId::Top, "Top", &Sample::declaredTwice_),
+    };
+};
+
+// Only a member declared exactly once can be set: rt::setProperty<&Sample::undeclared_>(s, 1)
+// fails to compile ("constraints not satisfied"), and so does any misspelt member or PropertyId.
+static_assert(rt::DeclaredProperty<&Sample::width_>);
+static_assert(!rt::DeclaredProperty<&Sample::undeclared_>);
+static_assert(!rt::DeclaredProperty<&Sample::declaredTwice_>);
+static_assert(rt::declarationOf<&Sample::visible_>().id == rt::PropertyId::Visible);
+
+TEST(PropertyDeclaration, GivesTheSetterTheListEntryAndTheIdentity) {
+    RecordingPresenter presenter;
+    auto sample = rt::make<Sample>();
+    sample->setWidth(5);
+    EXPECT_EQ(sample->Width(), 5);
+
+    // Types that lists do not carry (the Double TextSize) get no entry; the rest keep their order.
+    std::vector<rt::PropertyEntry> entries = rt::designEntries(Sample::kProperties);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, "Width");
+    EXPECT_EQ(entries[0].type, rt::PropertyType::Int32);
+    EXPECT_EQ(entries[1].name, "Visible");
+    EXPECT_EQ(entries[1].type, rt::PropertyType::Boolean);
+    entries[0].set(*sample, rt::Value(int32_t{7}));
+    entries[1].set(*sample, rt::Value(true));
+    EXPECT_EQ(sample->Width(), 7);
+    EXPECT_EQ(sample->visibleSets, 1) << "the list goes through the class's own setter";
+
+    using Change = RecordingPresenter::Change;
+    EXPECT_EQ(presenter.changes, (std::vector<Change>{{sample.get(), rt::PropertyId::Width},
+                                                      {sample.get(), rt::PropertyId::Width},
+                                                      {sample.get(), rt::PropertyId::Visible}}));
+    auto label = rt::make<rt::Label>();
+    EXPECT_THROW(entries[0].set(*label, rt::Value(int32_t{1})), rt::IllegalCastException);
+}
+
+// The identity declared under a design-list name, among the declarations of a class and its
+// ancestors.
+template <class... Tables>
+std::optional<rt::PropertyId> declaredId(std::string_view name, const Tables&... tables) {
+    std::optional<rt::PropertyId> found;
+    auto search = [&](const auto& table) {
+        std::apply(
+            [&](const auto&... p) { ((p.designName == name ? void(found = p.id) : void()), ...); },
+            table);
+    };
+    (search(tables), ...);
+    return found;
+}
+
+TEST(PropertyDeclaration, EveryDesignEntryTellsThePresenterFirstWhatItSet) {
+    rt::testing::Harness harness;  // a timer's Mode arms it on the loop
+    struct Case {
+        const char* what;
+        std::function<rt::Ref<rt::Object>()> make;
+        std::function<std::optional<rt::PropertyId>(std::string_view)> idOf;
+    };
+    using rt::Control, rt::RectControl, rt::TextStyle;
+    const std::vector<Case> cases = {
+        {"Canvas", [] { return rt::Ref<rt::Object>(rt::make<rt::Canvas>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::Canvas::kProperties, RectControl::kProperties,
+                               Control::kProperties);
+         }},
+        {"Label", [] { return rt::Ref<rt::Object>(rt::make<rt::Label>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::Label::kProperties, TextStyle::kProperties,
+                               RectControl::kProperties, Control::kProperties);
+         }},
+        {"TextField", [] { return rt::Ref<rt::Object>(rt::make<rt::TextField>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::TextEdit::kProperties, TextStyle::kProperties,
+                               RectControl::kProperties, Control::kProperties);
+         }},
+        {"BevelButton", [] { return rt::Ref<rt::Object>(rt::make<rt::BevelButton>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::BevelButton::kProperties, rt::Button::kProperties,
+                               TextStyle::kProperties, RectControl::kProperties,
+                               Control::kProperties);
+         }},
+        {"PushButton", [] { return rt::Ref<rt::Object>(rt::make<rt::PushButton>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::PushButton::kProperties, rt::Button::kProperties,
+                               TextStyle::kProperties, RectControl::kProperties,
+                               Control::kProperties);
+         }},
+        {"Listbox", [] { return rt::Ref<rt::Object>(rt::make<rt::Listbox>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::Listbox::kProperties, TextStyle::kProperties,
+                               RectControl::kProperties, Control::kProperties);
+         }},
+        {"Timer", [] { return rt::Ref<rt::Object>(rt::make<rt::Timer>()); },
+         [](std::string_view n) {
+             return declaredId(n, rt::Timer::kProperties, Control::kProperties);
+         }},
+        {"Window", [] { return rt::Ref<rt::Object>(rt::make<rt::Window>()); },
+         [](std::string_view n) { return declaredId(n, rt::Window::kProperties); }},
+    };
+    for (const Case& c : cases) {
+        size_t entries = 0;
+        for (const rt::ClassTable* t = c.make()->classTable(); t; t = t->parent()) {
+            for (const rt::PropertyEntry& e : t->ownProperties()) {
+                SCOPED_TRACE(std::string(c.what) + "." + e.name);
+                ++entries;
+                PropertyListWriter w;
+                switch (e.type) {
+                    case rt::PropertyType::Int32:
+                        w.integer(e.name, 1);
+                        break;
+                    case rt::PropertyType::Boolean:
+                        w.boolean(e.name, true);
+                        break;
+                    case rt::PropertyType::Color:
+                        w.color(e.name, rt::RGB(1, 2, 3));
+                        break;
+                    case rt::PropertyType::String:
+                        w.string(e.name, "x");
+                        break;
+                }
+                rt::Ref<rt::Object> target = c.make();
+                RecordingPresenter presenter;
+                rt::SetProperties_(*target, w.list());
+                std::optional<rt::PropertyId> id = c.idOf(e.name);
+                ASSERT_TRUE(id.has_value()) << "an entry without a declaration";
+                ASSERT_FALSE(presenter.changes.empty());
+                EXPECT_EQ(presenter.changes.front(),
+                          (RecordingPresenter::Change{target.get(), *id}));
+            }
+        }
+        EXPECT_GT(entries, 0u) << c.what;
+    }
 }
 
 }  // namespace

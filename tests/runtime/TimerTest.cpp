@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "runtime/core/Date.h"
+#include "runtime/core/Scheduler.h"
 #include "runtime/ui/EventLoop.h"
 #include "runtime/ui/Runtime.h"
 #include "tests/runtime/UiFixture.h"
@@ -181,6 +182,42 @@ TEST_F(TimerTest, VirtualTimeIsTheWallClock) {
     EXPECT_EQ(start.Second(), 10);
     EXPECT_EQ(later.Second(), 11);
     EXPECT_EQ(later.Minute(), (start.Minute() + 1) % 60);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>* gCallLog = nullptr;
+int64_t CallTime() {
+    return rt::CurrentScheduler()->nowMs();
+}
+constexpr rt::ScheduledCall kFirstCall{
+    [] { gCallLog->push_back("first@" + std::to_string(CallTime())); }};
+constexpr rt::ScheduledCall kSecondCall{
+    [] { gCallLog->push_back("second@" + std::to_string(CallTime())); }};
+
+// The loop is the scheduler that runtime code below the windows (the sound output) arms: a call
+// waits in the timers' schedule, runs once at its time in deadline order with them, is replaced by
+// a later arming and can be cancelled.
+TEST_F(TimerTest, ScheduledCallsRunInTheTimersScheduleOnce) {
+    gCallLog = &fired;
+    rt::Scheduler* scheduler = rt::CurrentScheduler();
+    ASSERT_EQ(scheduler, &rt::EventLoop::current());
+    auto t = timer("Timer1", 300);
+    t->setMode(rt::Timer::kModeSingle);
+    scheduler->callAt(kFirstCall, 100);
+    scheduler->callAt(kFirstCall, 400);  // in place of 100
+    scheduler->callAt(kSecondCall, 300);
+    EXPECT_EQ(scheduler->dueAt(kFirstCall), 400);
+    harness.advance(350);
+    scheduler->callAt(kSecondCall, 500);
+    scheduler->cancel(kSecondCall);
+    EXPECT_FALSE(scheduler->dueAt(kSecondCall));
+    harness.advance(1000);
+    EXPECT_THAT(fired, ElementsAre("Timer1@300", "second@300", "first@400"));
+    EXPECT_FALSE(scheduler->dueAt(kFirstCall));
+    gCallLog = nullptr;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game_state/Module1.h"
 #include "game_window/layout/Window1.h"
 #include "runtime/db/SQLiteDatabase.h"
+#include "runtime/testing/DatabaseTesting.h"
 #include "tests/windows/WindowsFixture.h"
 #include "windows/Window3.h"
 
@@ -24,6 +25,22 @@ constexpr const char* kStoreNotConnected = "Cound not connect to db4 database...
 constexpr const char* kGaveUp = "Quadralune was prevented by server from saving this score...";
 
 using Texts = std::vector<std::string>;
+
+// One column of every row of a query, on a connection of the test's own.
+Texts ColumnOf(const fs::path& file, const std::string& sql, int column) {
+    Texts texts;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sql;
+    while (s && sqlite3_step(s) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+        texts.emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return texts;
+}
 
 class ScoreListingTest : public WindowsTest {
   protected:
@@ -140,6 +157,59 @@ TEST_F(ScoreListingTest, EqualScoresSelectThisOpeningsRowAndMarkTheLastOfThem) {
     EXPECT_EQ(harness.played(), Texts{"Chimes"});
 }
 
+// Rows of equal score are listed in the order they were stored, on a new file and on one made
+// with the older index on (Name, Score DESC) alone, which the board leaves as it is. This
+// opening's row is the last of its group, so it is the selected row and the marked one.
+TEST_F(ScoreListingTest, EqualScoresAreListedInStoredOrderWhateverTheIndex) {
+    const char* olderSchema =
+        "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT);"
+        "CREATE INDEX Scores_Idx ON Scores (Idx);"
+        "CREATE INDEX Scores_Name_Score ON Scores (Name, Score DESC);";
+    const int64_t annScores[] = {500, 900, 500, 100, 500, 500, 900, 500, 500,
+                                 100, 500, 500, 500, 100, 500, 500, 500};
+    for (const char* schema : {static_cast<const char*>(nullptr), olderSchema}) {
+        SCOPED_TRACE(schema ? "older index" : "shipped schema");
+        fs::remove(scores.path());
+        schema ? scores.exec(schema) : scores.create();
+        // Another player's rows in between, so that Ann's rowids and Idx leave gaps.
+        Texts stored500;
+        for (size_t i = 0; i < std::size(annScores); ++i) {
+            scores.addScores("Ann", {annScores[i]}, static_cast<int64_t>(2 * i + 1));
+            scores.addScores("Bob", {500}, static_cast<int64_t>(2 * i + 2));
+            if (annScores[i] == 500)
+                stored500.push_back(scores.rows().end()[-2].date);
+        }
+        const Texts schemaBefore = ColumnOf(scores.path(), "SELECT sql FROM sqlite_schema", 0);
+        harness.clearLogs();
+
+        rt::Ref<Window3> board = OpenBoard("Ann", 500);
+        stored500.push_back(Stamp());
+        rt::Ref<rt::Listbox> list = board->DataList();
+        ASSERT_EQ(list->ListCount(), 18);
+        Texts listed500;
+        for (int32_t i = 2; i < 2 + static_cast<int32_t>(stored500.size()); ++i) {
+            EXPECT_EQ(list->Cell(i, 2), "500");
+            listed500.push_back(list->Cell(i, 3).str());
+        }
+        EXPECT_EQ(listed500, stored500);
+        EXPECT_EQ(list->ListIndex(), 14);
+        EXPECT_EQ(list->ScrollPosition(), 0);
+        EXPECT_EQ(harness.played(), Texts{"Chimes"});  // marked index 14
+        EXPECT_EQ(ColumnOf(scores.path(), "SELECT sql FROM sqlite_schema", 0), schemaBefore);
+        board->Close();
+    }
+}
+
+// A player's rows are read from the shipped index alone, without a look-up in the table per row.
+TEST_F(ScoreListingTest, ShippedSchemaListsAPlayerFromTheIndexAlone) {
+    scores.create();
+    const Texts plan =
+        ColumnOf(scores.path(),
+                 "EXPLAIN QUERY PLAN SELECT * FROM Scores WHERE Name = ? ORDER BY Score DESC", 3);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_NE(plan[0].find("COVERING INDEX Scores_Name_Score"), std::string::npos) << plan[0];
+}
+
 TEST_F(ScoreListingTest, NextIdxFollowsTheHighestStoredIdx) {
     scores.create();
     scores.add({41, "Bob", 10, "2000-01-01 00:00:00"});
@@ -175,7 +245,7 @@ TEST_F(ScoreListingTest, InsertRetries) {
         harness.clearLogs();
         const int32_t commitsBefore = commits();
         const int32_t insertsBefore = insertAttempts();
-        rt::SQLiteDatabase::RefuseInserts_(k);
+        rt::testing::RefuseInserts(k);
         rt::Ref<Window3> board = OpenBoard("Ann", 40);
 
         const bool stored = k <= 10;
@@ -210,13 +280,9 @@ TEST_F(ScoreListingTest, MissingDatabaseShowsTheMessagesAndTheBoardStillWorks) {
 }
 
 TEST_F(ScoreListingTest, MissingRetrySoundDoesNotCostTheScore) {
-    fs::remove(root / "Resources");
-    fs::create_directory(root / "Resources");
-    for (const fs::directory_entry& f : fs::directory_iterator(VERBALUNE_RESOURCES_DIR))
-        if (f.path().filename() != "NoSound.wav")
-            fs::create_symlink(f.path(), root / "Resources" / f.path().filename());
+    fs::remove(root / "Resources" / "NoSound.wav");
     scores.create();
-    rt::SQLiteDatabase::RefuseInserts_(3);
+    rt::testing::RefuseInserts(3);
     rt::Ref<Window3> board = OpenBoard("Ann", 40);
     EXPECT_EQ(insertAttempts(), 4);
     EXPECT_EQ(scores.rows().size(), 1u);

@@ -5,15 +5,12 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "game_state/Module1.h"
-#include "runtime/db/DatabaseTestHooks.h"
+#include "runtime/testing/DatabaseTesting.h"
 #include "tests/windows/WindowsFixture.h"
 #include "windows/Window3.h"
 
@@ -23,60 +20,7 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// Another program on the score file that holds a lock for a moment: it takes the lock at once,
-// and a thread of its own lets go as soon as the board has been seen waiting for it (or when the
-// test has done without waiting).
-class BriefLock {
-  public:
-    BriefLock(const fs::path& file, const char* take, const char* release) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
-        // Letting go may meet the board's short-lived read lock; that is waited out.
-        EXPECT_EQ(sqlite3_busy_timeout(db_, 5000), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db_, take, nullptr, nullptr, nullptr), SQLITE_OK) << take;
-        rt::SetDatabaseBusyObserver_([this] {
-            std::lock_guard lock(mutex_);
-            ++waits_;
-            seen_.notify_one();
-        });
-        releaser_ = std::thread([this, release] {
-            std::unique_lock lock(mutex_);
-            seen_.wait(lock, [this] { return waits_ > 0 || done_; });
-            lock.unlock();
-            released_ = sqlite3_exec(db_, release, nullptr, nullptr, nullptr);
-        });
-    }
-    ~BriefLock() {
-        join();
-        sqlite3_close(db_);
-    }
-    // How often the board waited; the lock is gone once this returns.
-    int waits() {
-        join();
-        return waits_;
-    }
-
-  private:
-    void join() {
-        if (!releaser_.joinable())
-            return;
-        {
-            std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        seen_.notify_one();
-        releaser_.join();
-        rt::SetDatabaseBusyObserver_({});
-        EXPECT_EQ(released_, SQLITE_OK);
-    }
-
-    sqlite3* db_ = nullptr;
-    std::mutex mutex_;
-    std::condition_variable seen_;
-    int waits_ = 0;
-    bool done_ = false;
-    int released_ = SQLITE_OK;
-    std::thread releaser_;
-};
+using rt::testing::BriefLock;
 
 class ScoreStoreTest : public WindowsTest {
   protected:
@@ -86,8 +30,8 @@ class ScoreStoreTest : public WindowsTest {
         scores.addScores("Other", std::vector<int64_t>(9, 20), 3);  // Idx 3 to 11
     }
     void TearDown() override {
-        rt::SetDatabaseBusyObserver_({});
-        rt::SetDatabaseBusyTimeout_(std::chrono::milliseconds(0));
+        rt::testing::ObserveDatabaseBusy({});
+        rt::testing::SetDatabaseBusyTimeout(std::chrono::milliseconds(0));
         WindowsTest::TearDown();
     }
     std::string Stamp() const { return Module1::myDate->SQLDateTime().str(); }
@@ -120,6 +64,7 @@ TEST_F(ScoreStoreTest, BriefLockCostsNoScoreAndIdxStaysUnique) {
         BriefLock other(scores.path(), c.take, c.release);
         rt::Ref<Window3> board = OpenBoard("Ann", 120);
         EXPECT_GT(other.waits(), 0);
+        EXPECT_EQ(other.released(), SQLITE_OK);
 
         EXPECT_EQ(harness.messageTexts(), Texts{});
         EXPECT_EQ(Count("NoSound"), 0);
@@ -141,7 +86,7 @@ TEST_F(ScoreStoreTest, BriefLockCostsNoScoreAndIdxStaysUnique) {
 // A lock that outlasts the wait: the opener and the store each report the refused connection,
 // nothing is stored, and the board still opens and lists nothing.
 TEST_F(ScoreStoreTest, LockThatStaysIsRefused) {
-    rt::SetDatabaseBusyTimeout_(std::chrono::milliseconds(20));
+    rt::testing::SetDatabaseBusyTimeout(std::chrono::milliseconds(20));
     const std::vector<ScoreRow> before = scores.rows();
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(scores.path().c_str(), &other), SQLITE_OK);

@@ -1,19 +1,14 @@
 #include "tests/windows/WindowsFixture.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
-#include <fstream>
-#include <sstream>
 
-#include "game_state/Module1.h"
-#include "app/Resources.h"
 #include "app/Startup.h"
+#include "game_state/Module1.h"
 #include "runtime/core/ExceptionHelper.h"
 #include "runtime/db/SQLiteDatabase.h"
-#include "runtime/media/FolderItem.h"
+#include "runtime/testing/DatabaseTesting.h"
 #include "windows/Window2.h"
 #include "windows/Window3.h"
 
@@ -30,22 +25,6 @@ struct Connection {
     ~Connection() { sqlite3_close(db); }
     sqlite3* db = nullptr;
 };
-
-std::string ShippedSchema() {
-    std::ifstream in(fs::path(VERBALUNE_RESOURCES_DIR) / "db4.sql");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-fs::path NewRoot() {
-    static std::atomic<int> counter{0};
-    fs::path root = fs::temp_directory_path() / ("verbalune-windows-" + std::to_string(getpid()) +
-                                                 "-" + std::to_string(counter++));
-    fs::remove_all(root);
-    fs::create_directories(root / "bin");
-    return root;
-}
 
 }  // namespace
 
@@ -123,15 +102,15 @@ std::vector<ScoreRow> ScoreFile::rows() const {
     return result;
 }
 
-WindowsTest::WindowsTest() : root(NewRoot()), bin(root / "bin"), scores(bin / "db4.sqlite") {
-    fs::create_directory_symlink(VERBALUNE_RESOURCES_DIR, root / "Resources");
-    rt::SetExecutableFolder_(bin);
-    rt::_RuntimeSetExceptionHelper(&CallFunctionWithExceptionHandling_);
+WindowsTest::WindowsTest()
+    : folder(ProgramFolder::Resources::Shipped),
+      root(folder.root()),
+      bin(folder.bin()),
+      scores(folder.database()) {
+    rt::RuntimeSetExceptionHelper_(&CallFunctionWithExceptionHandling_);
     initialize();
-    ResetResourceCaches_();  // sounds and pictures load again, from this test's folder
-    Module1::StudentName = rt::String();
-    rt::SQLiteDatabase::RefuseInserts_(0);
-    rt::SQLiteDatabase::SetObserver_([this](const rt::SQLiteDatabase& db, rt::DatabaseEvent e) {
+    rt::testing::RefuseInserts(0);
+    rt::testing::ObserveDatabases([this](const rt::SQLiteDatabase& db, rt::DatabaseEvent e) {
         if (e == rt::DatabaseEvent::Commit && !db.Error())
             ++commits_;
         if (e == rt::DatabaseEvent::Insert || e == rt::DatabaseEvent::InsertFailed)
@@ -143,15 +122,10 @@ WindowsTest::WindowsTest() : root(NewRoot()), bin(root / "bin"), scores(bin / "d
 }
 
 WindowsTest::~WindowsTest() {
-    rt::SQLiteDatabase::SetObserver_({});
-    rt::SQLiteDatabase::RefuseInserts_(0);
+    rt::testing::ObserveDatabases({});
+    rt::testing::RefuseInserts(0);
+    // The windows, and with the game state the database handles, go before the folder does.
     for (const rt::Ref<rt::Window>& w : rt::OpenWindows_()) w->Close();
-    // The database handles go before their file does.
-    Module1::ReleaseAll_();
-    rt::SetExecutableFolder_({});
-    std::error_code ignored;
-    fs::permissions(scores.path(), fs::perms::owner_all, ignored);
-    fs::remove_all(root, ignored);
 }
 
 void WindowsTest::TearDown() {

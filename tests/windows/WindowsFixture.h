@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramFolder.h"
 #include "runtime/core/Object.h"
 #include "runtime/testing/Harness.h"
 #include "runtime/ui/Runtime.h"
@@ -53,7 +54,8 @@ class ScoreFile {
 
 // A fresh process of the program on the headless presenter and the virtual clock: classes
 // registered and game state set up as at start-up, the executable's folder a temporary one with
-// the shipped resources beside it and its own db4.sqlite (not created until a test asks).
+// copies of the shipped resources beside it and its own db4.sqlite (not created until a test
+// asks).
 // Every test ends with no exception having escaped a handler.
 class WindowsTest : public ::testing::Test {
   protected:
@@ -78,6 +80,7 @@ class WindowsTest : public ::testing::Test {
     int32_t Count(const std::string& sound) const;
 
     rt::testing::Harness harness;
+    ProgramFolder folder;
     std::filesystem::path root;
     std::filesystem::path bin;
     ScoreFile scores;

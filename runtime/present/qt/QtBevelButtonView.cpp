@@ -22,25 +22,44 @@ BevelButton& QtBevelButtonView::button() const {
     return static_cast<BevelButton&>(control());
 }
 
-bool QtBevelButtonView::applyOwn(std::string_view property) {
-    if (property == "Caption") {
-        setText(look::ToQString(button().Caption()));
-    } else if (property == "TextColor" || property == "HasBackColor" || property == "BackColor") {
-        applyColors();
-    } else if (property == "CaptionAlign") {
-        applyCaptionAlign();
-    } else if (property == "AcceptFocus") {
-        setFocusPolicy(button().AcceptFocus() ? Qt::TabFocus : Qt::NoFocus);
-    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
-               property == "Bold" || property == "Italic" || property == "Underline") {
-        setFont(look::ResolveFont(button()));
-    } else if (property == "CaptionPlacement" || property == "CaptionDelta" ||
-               property == "IconAlign" || property == "IconDX" || property == "IconDY" ||
-               property == "Bevel" || property == "HasMenu" || property == "Value" ||
-               property == "MenuValue" || property == "ButtonType") {
-        // Codes of a button without icon or menu: Qt's ordinary push button shows them all.
-    } else {
-        return false;
+bool QtBevelButtonView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Caption:
+            setText(look::ToQString(button().Caption()));
+            break;
+        case PropertyId::TextColor:
+        case PropertyId::HasBackColor:
+        case PropertyId::BackColor:
+            applyColors();
+            break;
+        case PropertyId::CaptionAlign:
+            applyCaptionAlign();
+            break;
+        case PropertyId::AcceptFocus:
+            setFocusPolicy(button().AcceptFocus() ? Qt::TabFocus : Qt::NoFocus);
+            break;
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            setFont(look::ResolveFont(button()));
+            break;
+        case PropertyId::CaptionPlacement:
+        case PropertyId::CaptionDelta:
+        case PropertyId::IconAlign:
+        case PropertyId::IconDX:
+        case PropertyId::IconDY:
+        case PropertyId::Bevel:
+        case PropertyId::HasMenu:
+        case PropertyId::Value:
+        case PropertyId::MenuValue:
+        case PropertyId::ButtonType:
+            // Codes of a button without icon or menu: Qt's ordinary push button shows them all.
+            break;
+        default:
+            return false;
     }
     return true;
 }

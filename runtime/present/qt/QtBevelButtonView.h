@@ -15,7 +15,7 @@ class QtBevelButtonView : public QtButtonView {
     QtBevelButtonView(QtPresenter& presenter, BevelButton& button, QWidget* parent);
 
   protected:
-    bool applyOwn(std::string_view property) override;
+    bool applyOwn(PropertyId property) override;
     void applyAllOwn() override;
 
   private:

@@ -1,6 +1,7 @@
 #include "runtime/present/qt/QtCanvasView.h"
 
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,16 +20,22 @@ Canvas& QtCanvasView::canvas() const {
     return static_cast<Canvas&>(control());
 }
 
-bool QtCanvasView::applyOwn(std::string_view property) {
-    if (property == "Backdrop") {
-        update();
-    } else if (property == "AcceptFocus") {
-        setFocusPolicy(canvas().AcceptFocus() ? Qt::StrongFocus : Qt::NoFocus);
-    } else if (property == "UseFocusRing" || property == "AcceptTabs" ||
-               property == "DoubleBuffer" || property == "EraseBackground") {
-        // Qt always double-buffers; the canvas never paints a background of its own.
-    } else {
-        return false;
+bool QtCanvasView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Backdrop:
+            update();
+            break;
+        case PropertyId::AcceptFocus:
+            setFocusPolicy(canvas().AcceptFocus() ? Qt::StrongFocus : Qt::NoFocus);
+            break;
+        case PropertyId::UseFocusRing:
+        case PropertyId::AcceptTabs:
+        case PropertyId::DoubleBuffer:
+        case PropertyId::EraseBackground:
+            // Qt always double-buffers; the canvas never paints a background of its own.
+            break;
+        default:
+            return false;
     }
     return true;
 }
@@ -48,8 +55,13 @@ void QtCanvasView::paintEvent(QPaintEvent* /*event*/) {
     Ref<Picture> backdrop = canvas().Backdrop();
     if (!backdrop)
         return;
+    // The image reads the picture's own pixels, which `backdrop` keeps alive while it paints.
+    const PixelBuffer& pixels = backdrop->pixels();
+    const QImage image(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width,
+                       pixels.height, pixels.strideBytes(),
+                       pixels.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), backdrop->image());
+    painter.drawImage(QPoint(0, 0), image);
 }
 
 void QtCanvasView::mouseDoubleClickEvent(QMouseEvent* event) {

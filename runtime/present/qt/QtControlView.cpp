@@ -20,33 +20,43 @@ QtControlView::QtControlView(QtPresenter& presenter, RectControl& control)
 
 QtControlView::~QtControlView() = default;
 
-void QtControlView::apply(std::string_view property) {
+void QtControlView::apply(PropertyId property) {
     if (!mirrored_)
         return;
-    if (property == "Left" || property == "Top" || property == "Width" || property == "Height" ||
-        property == "InitialParent") {
-        presenter_.place(*this, property != "Width" && property != "Height");
-        return;
+    switch (property) {
+        case PropertyId::Left:
+        case PropertyId::Top:
+        case PropertyId::InitialParent:
+            presenter_.place(*this, true);
+            return;
+        case PropertyId::Width:
+        case PropertyId::Height:
+            presenter_.place(*this, false);
+            return;
+        case PropertyId::Visible:
+            widget().setVisible(control_->Visible());
+            return;
+        case PropertyId::Enabled:
+            widget().setEnabled(control_->Enabled());
+            return;
+        case PropertyId::HelpTag:
+            widget().setToolTip(look::ToQString(control_->HelpTag()));
+            return;
+        case PropertyId::Name:
+        case PropertyId::Index:
+        case PropertyId::TabPanelIndex:
+        case PropertyId::TabIndex:
+        case PropertyId::TabStop:
+        case PropertyId::LockLeft:
+        case PropertyId::LockTop:
+        case PropertyId::LockRight:
+        case PropertyId::LockBottom:
+        case PropertyId::AutoDeactivate:
+            return;  // they change nothing on screen (the tab order is read when Tab is pressed)
+        default:
+            if (!applyOwn(property))
+                applyAllOwn();
     }
-    if (property == "Visible") {
-        widget().setVisible(control_->Visible());
-        return;
-    }
-    if (property == "Enabled") {
-        widget().setEnabled(control_->Enabled());
-        return;
-    }
-    if (property == "HelpTag") {
-        widget().setToolTip(look::ToQString(control_->HelpTag()));
-        return;
-    }
-    if (property == "Name" || property == "Index" || property == "TabPanelIndex" ||
-        property == "TabIndex" || property == "TabStop" || property == "LockLeft" ||
-        property == "LockTop" || property == "LockRight" || property == "LockBottom" ||
-        property == "AutoDeactivate")
-        return;  // they change nothing on screen (the tab order is read when Tab is pressed)
-    if (!applyOwn(property))
-        applyAllOwn();
 }
 
 void QtControlView::applyAll() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string_view>
-
 #include "runtime/core/Object.h"
+#include "runtime/ui/PropertyId.h"
 #include "runtime/ui/RectControl.h"
 
 class QEvent;
@@ -30,10 +29,10 @@ class QtControlView {
     virtual QWidget& widget() = 0;
     RectControl& control() const { return *control_; }
 
-    // Mirrors the model's current value of `property` (its design name). Nothing happens before
+    // Mirrors the model's current value of `property`. Nothing happens before
     // the first applyAll: a window being built sets many properties one by one, and its widgets
     // take the final values at once when it is first shown.
-    void apply(std::string_view property);
+    void apply(PropertyId property);
     // Mirrors every property, the place and size included.
     void applyAll();
     // Mirrors every property but the place and size, which the caller sets.
@@ -41,7 +40,7 @@ class QtControlView {
 
   protected:
     // The class's own properties; false when `property` is not one of them.
-    virtual bool applyOwn(std::string_view property) = 0;
+    virtual bool applyOwn(PropertyId property) = 0;
     virtual void applyAllOwn() = 0;
 
     // Tab and Shift+Tab move the focus in the model's tab order; Qt's own focus chain is never

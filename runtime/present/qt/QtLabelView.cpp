@@ -29,25 +29,39 @@ Label& QtLabelView::label() const {
     return static_cast<Label&>(control());
 }
 
-bool QtLabelView::applyOwn(std::string_view property) {
-    if (property == "Text") {
-        setText(look::ToQString(label().Text()));
-    } else if (property == "TextAlign") {
-        setAlignment(look::LabelAlignment(label().TextAlign()));
-    } else if (property == "TextColor") {
-        applyColor();
-    } else if (property == "MultiLine") {
-        setWordWrap(label().MultiLine());
-    } else if (property == "Selectable") {
-        setTextInteractionFlags(label().Selectable() ? Qt::TextSelectableByMouse
-                                                     : Qt::NoTextInteraction);
-    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
-               property == "Bold" || property == "Italic" || property == "Underline") {
-        applyFont();
-    } else if (property == "Transparent" || property == "DataSource" || property == "DataField") {
-        // A label never paints a background of its own, so Transparent changes nothing.
-    } else {
-        return false;
+bool QtLabelView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Text:
+            setText(look::ToQString(label().Text()));
+            break;
+        case PropertyId::TextAlign:
+            setAlignment(look::LabelAlignment(label().TextAlign()));
+            break;
+        case PropertyId::TextColor:
+            applyColor();
+            break;
+        case PropertyId::MultiLine:
+            setWordWrap(label().MultiLine());
+            break;
+        case PropertyId::Selectable:
+            setTextInteractionFlags(label().Selectable() ? Qt::TextSelectableByMouse
+                                                         : Qt::NoTextInteraction);
+            break;
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            applyFont();
+            break;
+        case PropertyId::Transparent:
+        case PropertyId::DataSource:
+        case PropertyId::DataField:
+            // A label never paints a background of its own, so Transparent changes nothing.
+            break;
+        default:
+            return false;
     }
     return true;
 }

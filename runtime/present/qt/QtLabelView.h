@@ -21,7 +21,7 @@ class QtLabelView : public QLabel, public QtControlView {
     QWidget& widget() override { return *this; }
 
   protected:
-    bool applyOwn(std::string_view property) override;
+    bool applyOwn(PropertyId property) override;
     void applyAllOwn() override;
 
     void paintEvent(QPaintEvent* event) override;

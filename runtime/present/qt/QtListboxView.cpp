@@ -80,47 +80,74 @@ std::vector<int> QtListboxView::ColumnWidths(const QString& design, int columns,
     return widths;
 }
 
-bool QtListboxView::applyOwn(std::string_view property) {
-    if (property == "Rows") {
-        defer(kRowsReplaced);
-    } else if (property == "RowAdded") {
-        defer(kRowsAdded);
-    } else if (property == "Cells") {
-        defer(kCellTexts);
-    } else if (property == "Selection") {
-        defer(kSelection);
-    } else if (property == "ScrollPosition") {
-        defer(kScrollPosition);
-    } else if (property == "ColumnCount") {
-        model_->takeColumns();
-        applyHeadings();
-        applyColumns();
-    } else if (property == "ColumnWidths") {
-        applyColumns();
-    } else if (property == "HasHeading" || property == "Headings" || property == "InitialValue") {
-        applyHeadings();
-    } else if (property == "Border") {
-        setFrameShape(list().Border() ? QFrame::StyledPanel : QFrame::NoFrame);
-        applyColumns();
-    } else if (property == "ScrollBarHorizontal" || property == "ScrollBarVertical" ||
-               property == "AutoHideScrollbars") {
-        applyScrollBars();
-    } else if (property == "SelectionType") {
-        setSelectionMode(list().SelectionType() == 0 ? QAbstractItemView::SingleSelection
-                                                     : QAbstractItemView::ExtendedSelection);
-    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
-               property == "Bold" || property == "Italic" || property == "Underline") {
-        setFont(look::ResolveFont(list()));
-    } else if (property == "UseFocusRing" || property == "HeadingIndex" ||
-               property == "GridLinesHorizontal" || property == "GridLinesVertical" ||
-               property == "DefaultRowHeight" || property == "_ScrollWidth" ||
-               property == "Hierarchical" || property == "EnableDrag" ||
-               property == "EnableDragReorder" || property == "RequiresSelection" ||
-               property == "ColumnsResizable" || property == "DataSource" ||
-               property == "DataField") {
-        // Codes of a plain list without grid lines, drag or hierarchy.
-    } else {
-        return false;
+bool QtListboxView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Rows:
+            defer(kRowsReplaced);
+            break;
+        case PropertyId::RowAdded:
+            defer(kRowsAdded);
+            break;
+        case PropertyId::Cells:
+            defer(kCellTexts);
+            break;
+        case PropertyId::Selection:
+            defer(kSelection);
+            break;
+        case PropertyId::ScrollPosition:
+            defer(kScrollPosition);
+            break;
+        case PropertyId::ColumnCount:
+            model_->takeColumns();
+            applyHeadings();
+            applyColumns();
+            break;
+        case PropertyId::ColumnWidths:
+            applyColumns();
+            break;
+        case PropertyId::HasHeading:
+        case PropertyId::Headings:
+        case PropertyId::InitialValue:
+            applyHeadings();
+            break;
+        case PropertyId::Border:
+            setFrameShape(list().Border() ? QFrame::StyledPanel : QFrame::NoFrame);
+            applyColumns();
+            break;
+        case PropertyId::ScrollBarHorizontal:
+        case PropertyId::ScrollBarVertical:
+        case PropertyId::AutoHideScrollbars:
+            applyScrollBars();
+            break;
+        case PropertyId::SelectionType:
+            setSelectionMode(list().SelectionType() == 0 ? QAbstractItemView::SingleSelection
+                                                         : QAbstractItemView::ExtendedSelection);
+            break;
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            setFont(look::ResolveFont(list()));
+            break;
+        case PropertyId::UseFocusRing:
+        case PropertyId::HeadingIndex:
+        case PropertyId::GridLinesHorizontal:
+        case PropertyId::GridLinesVertical:
+        case PropertyId::DefaultRowHeight:
+        case PropertyId::ScrollWidth_:
+        case PropertyId::Hierarchical:
+        case PropertyId::EnableDrag:
+        case PropertyId::EnableDragReorder:
+        case PropertyId::RequiresSelection:
+        case PropertyId::ColumnsResizable:
+        case PropertyId::DataSource:
+        case PropertyId::DataField:
+            // Codes of a plain list without grid lines, drag or hierarchy.
+            break;
+        default:
+            return false;
     }
     return true;
 }

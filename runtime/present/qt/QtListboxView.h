@@ -34,7 +34,7 @@ class QtListboxView : public QTreeView, public QtControlView {
     static std::vector<int> ColumnWidths(const QString& design, int columns, int width);
 
   protected:
-    bool applyOwn(std::string_view property) override;
+    bool applyOwn(PropertyId property) override;
     void applyAllOwn() override;
 
     bool event(QEvent* event) override;

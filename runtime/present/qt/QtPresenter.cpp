@@ -7,7 +7,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <QApplication>
@@ -106,7 +105,7 @@ void QtPresenter::windowClosed(Window& window) {
         &context_, [this] { settle(); }, Qt::QueuedConnection);
 }
 
-void QtPresenter::propertyChanged(Object& target, std::string_view property) {
+void QtPresenter::propertyChanged(Object& target, PropertyId property) {
     if (auto* control = dynamic_cast<Control*>(&target)) {
         if (QtControlView* view = viewOf(*control))
             view->apply(property);

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 
 #include <QObject>
@@ -45,7 +44,7 @@ class QtPresenter : public Presenter {
     void windowShown(Window& window) override;
     void windowHidden(Window& window) override;
     void windowClosed(Window& window) override;
-    void propertyChanged(Object& target, std::string_view property) override;
+    void propertyChanged(Object& target, PropertyId property) override;
     void focusMoved(Window& window, RectControl* from, RectControl* to) override;
     void refreshRequested(RectControl& control) override;
     void menuBarSet(Window* window, MenuItem* bar) override;

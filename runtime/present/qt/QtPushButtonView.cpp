@@ -15,18 +15,29 @@ PushButton& QtPushButtonView::button() const {
     return static_cast<PushButton&>(control());
 }
 
-bool QtPushButtonView::applyOwn(std::string_view property) {
-    if (property == "Caption") {
-        setText(look::ToQString(button().Caption()));
-    } else if (property == "Default") {
-        setDefault(button().Default());  // drawn as the default button; Return goes to the window
-    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
-               property == "Bold" || property == "Italic" || property == "Underline") {
-        setFont(look::ResolveFont(button()));
-    } else if (property == "Cancel" || property == "ButtonStyle") {
-        // Escape is handled by the window; style 0 is Qt's ordinary push button.
-    } else {
-        return false;
+bool QtPushButtonView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Caption:
+            setText(look::ToQString(button().Caption()));
+            break;
+        case PropertyId::Default:
+            setDefault(
+                button().Default());  // drawn as the default button; Return goes to the window
+            break;
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            setFont(look::ResolveFont(button()));
+            break;
+        case PropertyId::Cancel:
+        case PropertyId::ButtonStyle:
+            // Escape is handled by the window; style 0 is Qt's ordinary push button.
+            break;
+        default:
+            return false;
     }
     return true;
 }

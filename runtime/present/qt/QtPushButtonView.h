@@ -15,7 +15,7 @@ class QtPushButtonView : public QtButtonView {
     QtPushButtonView(QtPresenter& presenter, PushButton& button, QWidget* parent);
 
   protected:
-    bool applyOwn(std::string_view property) override;
+    bool applyOwn(PropertyId property) override;
     void applyAllOwn() override;
 
   private:

@@ -25,31 +25,50 @@ TextEdit& QtTextFieldView::field() const {
     return static_cast<TextEdit&>(control());
 }
 
-bool QtTextFieldView::applyOwn(std::string_view property) {
-    if (property == "Text") {
-        showModelText();
-    } else if (property == "TextColor" || property == "BackColor") {
-        applyColors();
-    } else if (property == "Border") {
-        setFrame(field().Border());
-    } else if (property == "Password") {
-        setEchoMode(field().Password() ? QLineEdit::Password : QLineEdit::Normal);
-    } else if (property == "CueText") {
-        setPlaceholderText(look::ToQString(field().CueText()));
-    } else if (property == "ReadOnly") {
-        setReadOnly(field().ReadOnly());
-    } else if (property == "Alignment") {
-        setAlignment(look::FieldAlignment(field().Alignment()));
-    } else if (property == "TextFont" || property == "TextSize" || property == "TextUnit" ||
-               property == "Bold" || property == "Italic" || property == "Underline") {
-        setFont(look::ResolveFont(field()));
-    } else if (property == "UseFocusRing" || property == "Format" || property == "Mask" ||
-               property == "LimitText" || property == "AcceptTabs" ||
-               property == "AutomaticallyCheckSpelling" || property == "DataSource" ||
-               property == "DataField") {
-        // Nothing to show: the model applies the ones that matter to input.
-    } else {
-        return false;
+bool QtTextFieldView::applyOwn(PropertyId property) {
+    switch (property) {
+        case PropertyId::Text:
+            showModelText();
+            break;
+        case PropertyId::TextColor:
+        case PropertyId::BackColor:
+            applyColors();
+            break;
+        case PropertyId::Border:
+            setFrame(field().Border());
+            break;
+        case PropertyId::Password:
+            setEchoMode(field().Password() ? QLineEdit::Password : QLineEdit::Normal);
+            break;
+        case PropertyId::CueText:
+            setPlaceholderText(look::ToQString(field().CueText()));
+            break;
+        case PropertyId::ReadOnly:
+            setReadOnly(field().ReadOnly());
+            break;
+        case PropertyId::Alignment:
+            setAlignment(look::FieldAlignment(field().Alignment()));
+            break;
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            setFont(look::ResolveFont(field()));
+            break;
+        case PropertyId::UseFocusRing:
+        case PropertyId::Format:
+        case PropertyId::Mask:
+        case PropertyId::LimitText:
+        case PropertyId::AcceptTabs:
+        case PropertyId::AutomaticallyCheckSpelling:
+        case PropertyId::DataSource:
+        case PropertyId::DataField:
+            // Nothing to show: the model applies the ones that matter to input.
+            break;
+        default:
+            return false;
     }
     return true;
 }

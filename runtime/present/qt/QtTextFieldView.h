@@ -19,7 +19,7 @@ class QtTextFieldView : public QLineEdit, public QtControlView {
     QWidget& widget() override { return *this; }
 
   protected:
-    bool applyOwn(std::string_view property) override;
+    bool applyOwn(PropertyId property) override;
     void applyAllOwn() override;
 
     bool event(QEvent* event) override;

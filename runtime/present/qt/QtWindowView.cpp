@@ -86,31 +86,50 @@ void QtWindowView::mirrorControls() {
     for (QtControlView* view : controls_) view->applyAllButPlace();
 }
 
-void QtWindowView::apply(std::string_view property) {
-    if (property == "Width" || property == "Height" || property == "MinWidth" ||
-        property == "MinHeight" || property == "MaxWidth" || property == "MaxHeight" ||
-        property == "Resizeable") {
-        applySize();
-    } else if (property == "Title") {
-        setWindowTitle(look::ToQString(window_->Title()));
-    } else if (property == "HasBackColor" || property == "BackColor") {
-        applyBackground();
-    } else if (property == "CloseButton" || property == "MinimizeButton" ||
-               property == "MaximizeButton" || property == "Frame") {
-        applyFrameButtons();
-    } else if (property == "MenuBarVisible") {
-        if (menuBar_)
-            menuBar_->setVisible(window_->MenuBarVisible());
-        applySize();
-        layoutParts();
-    } else if (property == "FullScreen") {
-        if (isVisible())
-            window_->FullScreen() ? showFullScreen() : showNormal();
-    } else if (property == "Visible" || property == "Placement" || property == "Composite" ||
-               property == "LiveResize" || property == "MacProcId") {
-        // Shown and hidden through windowShown and windowHidden; the others have no counterpart.
-    } else {
-        applyAll();
+void QtWindowView::apply(PropertyId property) {
+    switch (property) {
+        case PropertyId::Width:
+        case PropertyId::Height:
+        case PropertyId::MinWidth:
+        case PropertyId::MinHeight:
+        case PropertyId::MaxWidth:
+        case PropertyId::MaxHeight:
+        case PropertyId::Resizeable:
+            applySize();
+            break;
+        case PropertyId::Title:
+            setWindowTitle(look::ToQString(window_->Title()));
+            break;
+        case PropertyId::HasBackColor:
+        case PropertyId::BackColor:
+            applyBackground();
+            break;
+        case PropertyId::CloseButton:
+        case PropertyId::MinimizeButton:
+        case PropertyId::MaximizeButton:
+        case PropertyId::Frame:
+            applyFrameButtons();
+            break;
+        case PropertyId::MenuBarVisible:
+            if (menuBar_)
+                menuBar_->setVisible(window_->MenuBarVisible());
+            applySize();
+            layoutParts();
+            break;
+        case PropertyId::FullScreen:
+            if (isVisible())
+                window_->FullScreen() ? showFullScreen() : showNormal();
+            break;
+        case PropertyId::Visible:
+        case PropertyId::Placement:
+        case PropertyId::Composite:
+        case PropertyId::LiveResize:
+        case PropertyId::MacProcId:
+            // Shown and hidden through windowShown and windowHidden; the others have no
+            // counterpart.
+            break;
+        default:
+            applyAll();
     }
 }
 

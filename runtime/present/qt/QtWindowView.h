@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include <QMenuBar>
@@ -8,6 +7,7 @@
 #include <QWidget>
 
 #include "runtime/core/Object.h"
+#include "runtime/ui/PropertyId.h"
 #include "runtime/ui/Window.h"
 
 namespace rt {
@@ -41,7 +41,7 @@ class QtWindowView : public QWidget {
     void mirrorControls();
     const std::vector<QtControlView*>& controlViews() const { return controls_; }
 
-    void apply(std::string_view property);
+    void apply(PropertyId property);
     void applyAll();
     // Shows the window: on its first showing at its placement (0, 2 and 3: centred on the screen).
     void showAsDesigned();

@@ -1,8 +1,8 @@
-#include "app/SoundResource.h"
+#include "resources/SoundResource.h"
 
 #include <utility>
 
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 
 rt::Ref<rt::Sound> SoundResource::get() {
     if (!loaded_) {
@@ -32,9 +32,4 @@ std::filesystem::path SoundResource::missingFolderPlace() const {
 void SoundResource::permaSoundExit() {
     rt::Ref<rt::Sound> old = std::exchange(permaSound_, nullptr);
     old.reset();
-}
-
-void SoundResource::resetForTesting() {
-    permaSoundExit();
-    loaded_ = false;
 }

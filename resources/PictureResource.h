@@ -15,11 +15,6 @@ class PictureResource {
     // resource folder that yields no item for the file name raises NilObjectException.
     rt::Ref<rt::Picture> get();
 
-    const rt::Ref<rt::Picture>& pic() const { return pic_; }
-
-    // Empties the cache, so that a test can start from a fresh process's state.
-    void resetForTesting();
-
   private:
     std::string_view fileName_;
     rt::Ref<rt::Picture> pic_;

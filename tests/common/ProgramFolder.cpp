@@ -1,30 +1,24 @@
 #include "ProgramFolder.h"
 
+#include <png.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <QColor>
-#include <QImage>
 #include <atomic>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "app/MainMenuBar.h"
 #include "game_state/Module1.h"
-#include "app/Resources.h"
-#include "runtime/media/FolderItem.h"
+#include "resources/ResourceCaches.h"
+#include "runtime/core/FolderItem.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void resetProgramState() {
-    ResetResourceCaches_();
-    MainMenuBar::implicitInstance_Exit_();
-    Module1::ReleaseAll_();
-}
 
 void put16(std::vector<char>& out, uint16_t v) {
     out.push_back(static_cast<char>(v & 0xFF));
@@ -40,25 +34,47 @@ void append(std::vector<char>& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
+const fs::path kShipped = VERBALUNE_RESOURCES_DIR;
+
 }  // namespace
 
-ProgramFolder::ProgramFolder() {
+std::string ShippedSchema() {
+    std::ifstream in(kShipped / "db4.sql");
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in)
+        throw std::runtime_error("cannot read resources/db4.sql");
+    return text.str();
+}
+
+void ResetResourceCaches_() {
+    TheResourceCaches() = ResourceCaches();
+}
+
+void ResetProgramState() {
+    ResetResourceCaches_();
+    MainMenuBar::implicitInstance_Exit_();
+    Module1::ReleaseAll_();
+}
+
+ProgramFolder::ProgramFolder(Resources resources) : kind_(resources) {
     static std::atomic<int> serial{0};
     root_ = fs::temp_directory_path() /
-            ("verbalune-app-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+            ("verbalune-test-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
     fs::remove_all(root_);
     bin_ = root_ / "bin";
     resources_ = root_ / "Resources";
     fs::create_directories(bin_);
     restoreResources();
     rt::SetExecutableFolder_(bin_);
-    resetProgramState();
+    ResetProgramState();
 }
 
 ProgramFolder::~ProgramFolder() {
-    resetProgramState();
+    ResetProgramState();
     rt::SetExecutableFolder_({});
     std::error_code ignored;
+    fs::permissions(database(), fs::perms::owner_all, ignored);  // a test may have locked it
     fs::remove_all(root_, ignored);
 }
 
@@ -84,9 +100,19 @@ void ProgramFolder::writeSound(std::string_view fileName) const {
 }
 
 void ProgramFolder::writePicture(std::string_view fileName, int width, int height) const {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(QColor(200, 30, 30));
-    if (!image.save(QString::fromStdString((resources_ / fileName).string()), "PNG"))
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+    for (size_t i = 0; i < pixels.size(); i += 3) {
+        pixels[i] = 200;
+        pixels[i + 1] = 30;
+        pixels[i + 2] = 30;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(width);
+    png.height = static_cast<png_uint_32>(height);
+    png.format = PNG_FORMAT_RGB;
+    const std::string file = (resources_ / fileName).string();
+    if (!png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr))
         throw std::runtime_error("cannot write the fixture picture");
 }
 
@@ -100,17 +126,24 @@ void ProgramFolder::removeResources() const {
 
 void ProgramFolder::restoreResources() const {
     fs::create_directories(resources_);
+    if (kind_ == Resources::Shipped) {
+        for (std::string_view f : kSoundFiles)
+            fs::copy_file(kShipped / f, resources_ / f, fs::copy_options::overwrite_existing);
+        for (std::string_view f : kPictureFiles)
+            fs::copy_file(kShipped / f, resources_ / f, fs::copy_options::overwrite_existing);
+        return;
+    }
     for (std::string_view f : kSoundFiles) writeSound(f);
     for (std::string_view f : kPictureFiles) writePicture(f);
 }
 
 void ProgramFolder::createDatabase() const {
     sqlite3* db = nullptr;
-    const std::string path = (bin_ / "db4.sqlite").string();
+    const std::string path = database().string();
+    const std::string schema = ShippedSchema();
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK ||
-        sqlite3_exec(db, "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT)",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         throw std::runtime_error("cannot create the fixture database");
     }

@@ -30,6 +30,9 @@ class FolderItem : public Object {
     String Name() const;     // the last path component ("Click.mp3")
     String NativePath() const;
 
+    // The opening operations belong to the media code that decodes the file (Sound.cpp,
+    // Picture.cpp), so that this class, which the database uses too, needs no decoder.
+
     // The file as a sound (Sound::Open): one that plays as silence when the file is missing,
     // unreadable or not a sound file. Never nil, never raises.
     Ref<Sound> OpenAsSound() const;

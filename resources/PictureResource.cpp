@@ -1,6 +1,6 @@
-#include "app/PictureResource.h"
+#include "resources/PictureResource.h"
 
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 
 rt::Ref<rt::Picture> PictureResource::get() {
     if (!pic_) {
@@ -13,8 +13,4 @@ rt::Ref<rt::Picture> PictureResource::get() {
         }
     }
     return pic_;
-}
-
-void PictureResource::resetForTesting() {
-    pic_.reset();
 }

@@ -1,11 +1,9 @@
-#include "runtime/media/FolderItem.h"
+#include "runtime/core/FolderItem.h"
 
 #include <fstream>
 #include <system_error>
 
 #include "runtime/core/Exceptions.h"
-#include "runtime/media/Picture.h"
-#include "runtime/media/Sound.h"
 
 namespace rt {
 
@@ -78,14 +76,6 @@ String FolderItem::Name() const {
 
 String FolderItem::NativePath() const {
     return String(path_.string());
-}
-
-Ref<Sound> FolderItem::OpenAsSound() const {
-    return Sound::Open(path_);
-}
-
-Ref<Picture> FolderItem::OpenAsPicture() const {
-    return Picture::Open(path_);
 }
 
 Ref<FolderItem> GetFolderItem(const String& path, int32_t pathType) {

@@ -37,7 +37,3 @@ void TypeNameOK_permaSound_Exit_();
 void Click_permaSound_Exit_();
 void Tada_permaSound_Exit_();
 void LevelTwo_permaSound_Exit_();
-
-// Test hook: puts all fifteen caches back into the state of a fresh process (sounds untried,
-// pictures empty).
-void ResetResourceCaches_();

@@ -24,12 +24,6 @@ class SoundResource {
     // Static teardown's release: empties the cache, then drops the sound. `loaded` stays set.
     void permaSoundExit();
 
-    bool loaded() const { return loaded_; }
-    const rt::Ref<rt::Sound>& permaSound() const { return permaSound_; }
-
-    // Back to untried, so that a test can start from a fresh process's state.
-    void resetForTesting();
-
   private:
     // Where the file would be if the resource folder existed.
     std::filesystem::path missingFolderPlace() const;
