@@ -42,7 +42,6 @@
 #include "runtime/ui/Listbox.h"
 #include "windows/Window3.h"
 
-#if VERBALUNE_BENCH_DESKTOP
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFont>
@@ -50,7 +49,6 @@
 
 #include "runtime/present/qt/QtDesktopStyle.h"
 #include "runtime/present/qt/QtPresenter.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -277,8 +275,6 @@ BENCHMARK(ListingHeadless)
     ->Arg(kLargePlayerRows)
     ->Unit(benchmark::kMillisecond);
 
-#if VERBALUNE_BENCH_DESKTOP
-
 // Runs what Qt has to do until nothing is left: posted events, zero-time timers (the views' own
 // delayed layout among them), painting. Timers that wait longer (a blinking cursor) do not count.
 void RunUntilIdle() {
@@ -345,8 +341,6 @@ std::unique_ptr<QApplication> StartQt() {
     return application;
 }
 
-#endif
-
 // The console report, plus the time per iteration of each run for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -384,9 +378,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-#if VERBALUNE_BENCH_DESKTOP
     std::unique_ptr<QApplication> application = StartQt();
-#endif
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -133,4 +133,20 @@ enum class PropertyId : uint8_t {
     ScrollPosition,  // the row shown at the top
 };
 
+// The font settings that every control showing text has (TextStyle): a presenter applies them
+// as one font, whichever of them changed.
+constexpr bool IsFontProperty(PropertyId id) {
+    switch (id) {
+        case PropertyId::TextFont:
+        case PropertyId::TextSize:
+        case PropertyId::TextUnit:
+        case PropertyId::Bold:
+        case PropertyId::Italic:
+        case PropertyId::Underline:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace rt

@@ -23,10 +23,9 @@ BevelButton& QtBevelButtonView::button() const {
 }
 
 bool QtBevelButtonView::applyOwn(PropertyId property) {
+    if (applyCaptionOrFont(property))
+        return true;
     switch (property) {
-        case PropertyId::Caption:
-            setText(look::ToQString(button().Caption()));
-            break;
         case PropertyId::TextColor:
         case PropertyId::HasBackColor:
         case PropertyId::BackColor:
@@ -37,14 +36,6 @@ bool QtBevelButtonView::applyOwn(PropertyId property) {
             break;
         case PropertyId::AcceptFocus:
             setFocusPolicy(button().AcceptFocus() ? Qt::TabFocus : Qt::NoFocus);
-            break;
-        case PropertyId::TextFont:
-        case PropertyId::TextSize:
-        case PropertyId::TextUnit:
-        case PropertyId::Bold:
-        case PropertyId::Italic:
-        case PropertyId::Underline:
-            setFont(look::ResolveFont(button()));
             break;
         case PropertyId::CaptionPlacement:
         case PropertyId::CaptionDelta:

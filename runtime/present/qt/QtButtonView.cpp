@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "runtime/present/qt/QtLook.h"
 #include "runtime/present/qt/QtPresenter.h"
 #include "runtime/ui/Button.h"
 
@@ -15,6 +16,17 @@ QtButtonView::QtButtonView(QtPresenter& presenter, Button& button, QWidget* pare
         static_cast<Button&>(control()).userPress();
         presenter_.settle();
     });
+}
+
+bool QtButtonView::applyCaptionOrFont(PropertyId property) {
+    const Button& button = static_cast<const Button&>(control());
+    if (property == PropertyId::Caption)
+        setText(look::ToQString(button.Caption()));
+    else if (IsFontProperty(property))
+        setFont(look::ResolveFont(button));
+    else
+        return false;
+    return true;
 }
 
 bool QtButtonView::event(QEvent* event) {

@@ -20,6 +20,10 @@ class QtButtonView : public QPushButton, public QtControlView {
     QWidget& widget() override { return *this; }
 
   protected:
+    // Applies what every button shows the same way, its caption and its font; false for any
+    // other property.
+    bool applyCaptionOrFont(PropertyId property);
+
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

@@ -30,6 +30,10 @@ Label& QtLabelView::label() const {
 }
 
 bool QtLabelView::applyOwn(PropertyId property) {
+    if (IsFontProperty(property)) {
+        applyFont();
+        return true;
+    }
     switch (property) {
         case PropertyId::Text:
             setText(look::ToQString(label().Text()));
@@ -46,14 +50,6 @@ bool QtLabelView::applyOwn(PropertyId property) {
         case PropertyId::Selectable:
             setTextInteractionFlags(label().Selectable() ? Qt::TextSelectableByMouse
                                                          : Qt::NoTextInteraction);
-            break;
-        case PropertyId::TextFont:
-        case PropertyId::TextSize:
-        case PropertyId::TextUnit:
-        case PropertyId::Bold:
-        case PropertyId::Italic:
-        case PropertyId::Underline:
-            applyFont();
             break;
         case PropertyId::Transparent:
         case PropertyId::DataSource:

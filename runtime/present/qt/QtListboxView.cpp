@@ -81,6 +81,10 @@ std::vector<int> QtListboxView::ColumnWidths(const QString& design, int columns,
 }
 
 bool QtListboxView::applyOwn(PropertyId property) {
+    if (IsFontProperty(property)) {
+        setFont(look::ResolveFont(list()));
+        return true;
+    }
     switch (property) {
         case PropertyId::Rows:
             defer(kRowsReplaced);
@@ -122,14 +126,6 @@ bool QtListboxView::applyOwn(PropertyId property) {
         case PropertyId::SelectionType:
             setSelectionMode(list().SelectionType() == 0 ? QAbstractItemView::SingleSelection
                                                          : QAbstractItemView::ExtendedSelection);
-            break;
-        case PropertyId::TextFont:
-        case PropertyId::TextSize:
-        case PropertyId::TextUnit:
-        case PropertyId::Bold:
-        case PropertyId::Italic:
-        case PropertyId::Underline:
-            setFont(look::ResolveFont(list()));
             break;
         case PropertyId::UseFocusRing:
         case PropertyId::HeadingIndex:

@@ -16,21 +16,12 @@ PushButton& QtPushButtonView::button() const {
 }
 
 bool QtPushButtonView::applyOwn(PropertyId property) {
+    if (applyCaptionOrFont(property))
+        return true;
     switch (property) {
-        case PropertyId::Caption:
-            setText(look::ToQString(button().Caption()));
-            break;
         case PropertyId::Default:
             setDefault(
                 button().Default());  // drawn as the default button; Return goes to the window
-            break;
-        case PropertyId::TextFont:
-        case PropertyId::TextSize:
-        case PropertyId::TextUnit:
-        case PropertyId::Bold:
-        case PropertyId::Italic:
-        case PropertyId::Underline:
-            setFont(look::ResolveFont(button()));
             break;
         case PropertyId::Cancel:
         case PropertyId::ButtonStyle:

@@ -26,6 +26,10 @@ TextEdit& QtTextFieldView::field() const {
 }
 
 bool QtTextFieldView::applyOwn(PropertyId property) {
+    if (IsFontProperty(property)) {
+        setFont(look::ResolveFont(field()));
+        return true;
+    }
     switch (property) {
         case PropertyId::Text:
             showModelText();
@@ -48,14 +52,6 @@ bool QtTextFieldView::applyOwn(PropertyId property) {
             break;
         case PropertyId::Alignment:
             setAlignment(look::FieldAlignment(field().Alignment()));
-            break;
-        case PropertyId::TextFont:
-        case PropertyId::TextSize:
-        case PropertyId::TextUnit:
-        case PropertyId::Bold:
-        case PropertyId::Italic:
-        case PropertyId::Underline:
-            setFont(look::ResolveFont(field()));
             break;
         case PropertyId::UseFocusRing:
         case PropertyId::Format:
