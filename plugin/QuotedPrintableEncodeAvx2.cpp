@@ -15,15 +15,7 @@ namespace {
 
 #include "plugin/QuotedPrintableLineSteps.inl"
 
-struct Lines {
-    static constexpr VectorPath kPath = VectorPath::kAvx2;
-
-    static void Survey(const uint8_t* in, size_t base, size_t length, Stretch& stretch) {
-        SurveyStretch<Avx2Lanes>(in, base, length, stretch);
-    }
-    static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
-        return FindLineEnd<Avx2Lanes>(stretch, at, column);
-    }
+struct Lines : LineStepsOver<Avx2Lanes, VectorPath::kAvx2> {
     // As the SSE2 form's, 16 bytes at a time, through a byte shuffle.
     static void WritePlain(const uint8_t* in, size_t from, size_t to, uint8_t* start) {
         for (size_t i = from; i < to; i += 16) {

@@ -29,15 +29,7 @@ inline void WriteEight(uint64_t bytes, uint32_t escapes, uint8_t*& start) {
 }
 
 // The line steps, 16 bytes to a vector.
-struct Lines {
-    static constexpr VectorPath kPath = VectorPath::kSse2;
-
-    static void Survey(const uint8_t* in, size_t base, size_t length, Stretch& stretch) {
-        SurveyStretch<Sse2Lanes>(in, base, length, stretch);
-    }
-    static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
-        return FindLineEnd<Sse2Lanes>(stretch, at, column);
-    }
+struct Lines : LineStepsOver<Sse2Lanes, VectorPath::kSse2> {
     // Writes in[from, to), bytes that need no care and no line break among them, 16 at a time
     // from `start`; the last 16 write past what the bytes take, for later writes to cover. The
     // bytes come in registers: read from the input one by one, each would wait for the stores

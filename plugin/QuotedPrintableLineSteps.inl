@@ -75,3 +75,17 @@ template <class L>
     }
     return FirstReached(low, high);
 }
+
+// The survey and the line-end search over lanes L, reported as Path. Each instruction set's
+// Lines adds its own way of writing plain runs (WritePlain) to these.
+template <class L, VectorPath Path>
+struct LineStepsOver {
+    static constexpr VectorPath kPath = Path;
+
+    static void Survey(const uint8_t* in, size_t base, size_t length, Stretch& stretch) {
+        SurveyStretch<L>(in, base, length, stretch);
+    }
+    static uint32_t LineEnd(const Stretch& stretch, size_t at, uint32_t column) {
+        return FindLineEnd<L>(stretch, at, column);
+    }
+};
