@@ -1,6 +1,5 @@
 #include "windows/Window3.h"
 
-#include <climits>
 #include <optional>
 #include <vector>
 
@@ -9,13 +8,13 @@
 #include "game_window/layout/Window1.h"
 #include "resources/Resources.h"
 #include "runtime/core/Text.h"
-#include "runtime/db/VariantToInt32.h"
 #include "runtime/media/Sound.h"
 #include "runtime/ui/Runtime.h"
 #include "runtime/ui/SetProperties.h"
 #include "window_kit/ClassRegistration.h"
 #include "window_kit/ControlCreation.h"
 #include "window_kit/DesignLists.h"
+#include "windows/ScoreIdx.h"
 #include "windows/Window2.h"
 
 namespace {
@@ -90,17 +89,13 @@ constexpr const char* kGaveUp = "Quadralune was prevented by server from saving 
 constexpr const char* kBeginWrite = "BEGIN IMMEDIATE";
 constexpr const char* kLastIdxQuery = "SELECT Idx FROM Scores ORDER BY Idx DESC LIMIT 1";
 
-// The board's rule for the next Idx, applied to the table as it is now: the last Idx by Idx plus
-// one (the largest Int32 stays itself), 1 for an empty table. Nothing when the table cannot be
-// read; the database's error is set then.
+// The Idx that follows the last stored one as the table is now; nothing when the table cannot be
+// read (the database's error is set then).
 std::optional<int32_t> NextIdxNow(rt::SQLiteDatabase& db) {
     rt::Ref<rt::RecordSet> last = db.SQLSelect(kLastIdxQuery);
     if (!last)
         return std::nullopt;
-    if (last->RecordCount() == 0)
-        return 1;
-    const int32_t idx = rt::VariantToInt32(last->Field("Idx")->Value());
-    return idx == INT32_MAX ? INT32_MAX : idx + 1;
+    return IdxAfter(*last);
 }
 
 // One attempt, all in one write transaction: the lock, the Idx that follows the last stored one

@@ -2,15 +2,14 @@
 // itself, its controls, its buttons and the store of the game's score are in Window3.cpp.
 #include "windows/Window3.h"
 
-#include <climits>
 #include <cstdint>
 
 #include "game_state/Module1.h"
 #include "resources/Resources.h"
 #include "runtime/core/Text.h"
-#include "runtime/db/VariantToInt32.h"
 #include "runtime/media/Sound.h"
 #include "runtime/ui/Runtime.h"
+#include "windows/ScoreIdx.h"
 
 namespace {
 
@@ -40,12 +39,6 @@ constexpr int32_t kRowsBeforeFanfare = 15;
 // Indices 0 to 10, the first eleven rows, earn the top-ten title.
 constexpr int32_t kFirstIndexPastTopTen = 11;
 
-// The stored Idx plus one; a table whose highest Idx is already the largest Int32 gets that
-// number again rather than an overflow.
-int32_t FollowingIdx(int32_t lastIdx) {
-    return lastIdx == INT32_MAX ? INT32_MAX : lastIdx + 1;
-}
-
 // The player's rows, or nil when the database gives no result (unconnected, no table).
 rt::Ref<rt::RecordSet> PlayerRows() {
     rt::Ref<rt::SQLitePreparedStatement> statement = Module1::db->Prepare(kPlayerRowsQuery);
@@ -65,14 +58,8 @@ void Window3::Event_Open() {
     // Without a result (no database, no table) the next Idx stays as it was; an empty table
     // starts at 1.
     Module1::rs = Module1::db->SQLSelect(kLastIdxQuery);
-    if (Module1::rs) {
-        if (Module1::rs->RecordCount() == 0) {
-            Module1::NextIdx = 1;
-        } else {
-            Module1::rs->MoveLast();
-            Module1::NextIdx = FollowingIdx(rt::VariantToInt32(Module1::rs->Field("Idx")->Value()));
-        }
-    }
+    if (Module1::rs)
+        Module1::NextIdx = IdxAfter(*Module1::rs);
     Label3()->setText(rt::Str(Module1::NextIdx));
 
     if (Module1::StudentScore > 0)
