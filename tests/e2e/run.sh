@@ -69,12 +69,16 @@ trap 'exit 130' INT TERM   # so that the cleanup runs when the run is stopped
 # is copied, not linked, because it finds its folder from its own file.
 cp "$exe" "$work/bin/verbalune"
 ln -s "$build/Resources" "$work/Resources"
+# A fresh score database from the shipped schema.
+make_db() {
+  if [ -f "$root/resources/db4.sql" ]; then
+    sqlite3 "$1" < "$root/resources/db4.sql"
+  else
+    sqlite3 "$1" "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT);"
+  fi
+}
 db="$work/bin/db4.sqlite"
-if [ -f "$root/resources/db4.sql" ]; then
-  sqlite3 "$db" < "$root/resources/db4.sql"
-else
-  sqlite3 "$db" "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT);"
-fi
+make_db "$db"
 
 # A display of our own: Xvfb picks a free number and writes it to fd 3. It must not reset when its
 # last client goes (a game that ends between two steps): a game starting during the reset would
@@ -304,17 +308,37 @@ next_window "$window" "sign-in window again"
 shoot sign-in-again
 quit_by_file_menu "file-menu"
 
+# The game of $game_pid ends on SIGTERM, within three seconds.
+end_on_sigterm() {
+  kill -TERM "$game_pid"
+  for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game_pid" 2>/dev/null && fail "$1 did not end on SIGTERM"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+# From a new start's sign-in window: signs in as $1, then solves "cats" in row 1 ($2 names the
+# start in the messages).
+sign_in_and_solve_cats() {
+  window=""
+  next_window "" "sign-in window $2"
+  click 147 222
+  type_text "$1"
+  xdotool key Return
+  next_window "$window" "game window $2"
+  wait_for 5 "row 1 $2" box_white 1
+  click "$(box_x 1)" "$(box_y 1)"
+  type_text "cats"
+  wait_for 3 "a green row 1 $2" row_green 1
+}
+
 # ---- the session ends the program ---------------------------------------------------------------
 
 "$work/bin/verbalune" >"$work/game.log" 2>&1 &
 game_pid=$!
 window=""
 next_window "" "sign-in window of a new start"
-kill -TERM "$game_pid"
-for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game_pid" 2>/dev/null && fail "the game did not end on SIGTERM"
-wait "$game_pid" 2>/dev/null || true
-game_pid=""
+end_on_sigterm "the game"
 
 # ---- no picture files: the canvases stay empty and the game still plays ---------------------------
 
@@ -323,16 +347,7 @@ mkdir "$work/Resources"
 cp "$build"/Resources/*.mp3 "$build"/Resources/*.wav "$work/Resources/"
 "$work/bin/verbalune" >"$work/game.log" 2>&1 &
 game_pid=$!
-window=""
-next_window "" "sign-in window without pictures"
-click 147 222
-type_text "No Files"
-xdotool key Return
-next_window "$window" "game window without pictures"
-wait_for 5 "row 1 without pictures" box_white 1
-click "$(box_x 1)" "$(box_y 1)"
-type_text "cats"
-wait_for 3 "a green row 1 without pictures" row_green 1
+sign_in_and_solve_cats "No Files" "without pictures"
 shoot no-pictures
 quit_by_file_menu ""
 
@@ -345,23 +360,10 @@ start_without_resources() {
   mkdir -p "$bare/bin"
   cp "$exe" "$bare/bin/verbalune"
   bare_db="$bare/bin/db4.sqlite"
-  if [ -f "$root/resources/db4.sql" ]; then
-    sqlite3 "$bare_db" < "$root/resources/db4.sql"
-  else
-    sqlite3 "$bare_db" "CREATE TABLE Scores (Idx INTEGER, Name TEXT, Score INTEGER, Date TEXT);"
-  fi
+  make_db "$bare_db"
   "$bare/bin/verbalune" >"$work/game.log" 2>&1 &
   game_pid=$!
-  window=""
-  next_window "" "sign-in window without Resources"
-  click 147 222
-  type_text "No Resources"
-  xdotool key Return
-  next_window "$window" "game window without Resources"
-  wait_for 5 "row 1 without Resources" box_white 1
-  click "$(box_x 1)" "$(box_y 1)"
-  type_text "cats"
-  wait_for 3 "a green row 1 without Resources" row_green 1
+  sign_in_and_solve_cats "No Resources" "without Resources"
   shoot no-resources
   click "${end_session[@]}"
   next_window "$window" "score board without Resources"
@@ -374,11 +376,7 @@ start_without_resources() {
     count=$(grep -c "^Sound \"$bare/Resources/$file\" cannot be loaded" "$work/game.log" || true)
     [ "$count" -eq 1 ] || fail "standard error names $file $count times, not once"
   done
-  kill -TERM "$game_pid"
-  for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game without Resources did not end on SIGTERM"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
+  end_on_sigterm "the game without Resources"
   log "without Resources: stored $stored"
 }
 start_without_resources
